@@ -1,0 +1,24 @@
+#include "http.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+QByteArray fetch(const QUrl &address, std::chrono::milliseconds patience)
+{
+    constexpr qint64 longest = 64 * 1024;
+
+    QNetworkAccessManager network;
+    QNetworkReply *reply = network.get(QNetworkRequest(address));
+    QTimer::singleShot(patience, reply, &QNetworkReply::abort);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
+        if (received > longest)
+            reply->abort();
+    });
+
+    QEventLoop waiting;
+    QObject::connect(reply, &QNetworkReply::finished, &waiting, &QEventLoop::quit);
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    return reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "lock.h"
+#include "table.h"
+
+/// A folder of our own tables, which other workstations may be using. Names match in any letter case.
+/// Whatever looks into it first finishes or drops a commit that a crash has left, and never sees half of one.
+/// Failures are thrown as FileError.
+class Folder
+{
+public:
+    static constexpr std::chrono::seconds lockRetry{5};
+
+    explicit Folder(const QString &path, std::chrono::milliseconds patience = lockRetry);
+
+    /// Absolute, without a closing separator.
+    const QString &path() const { return m_path; }
+    QString pathOf(const QString &name) const;
+    Folder subfolder(const QString &name) const;
+
+    bool exists() const;
+    bool hasFile(const QString &name) const;
+    bool hasTable(const QString &name) const { return hasFile(name + ".dbf"); }
+    /// The names of its files and folders, without the hidden ones, in alphabetical order.
+    QStringList entries() const;
+
+    QByteArray readFile(const QString &name) const;
+    /// The table as it is now, whoever has it open. For a folder that the caller holds; else see TableFile.
+    Table read(const QString &table) const;
+
+    enum Wait { Retry, AtOnce };
+    /// Locks a name in this folder: a table or a subfolder, which need not exist, and may be moved or removed
+    /// meanwhile.
+    [[nodiscard]] Lock lock(const QString &name, Access access, Wait wait = Retry) const;
+
+private:
+    friend class Commit;
+
+    /// Keeps commits out (shared), or everybody (exclusive), with no unfinished commit left in the folder.
+    [[nodiscard]] Lock settled(Access access) const;
+
+    QString m_path;
+    std::chrono::milliseconds m_patience;
+};

@@ -1,0 +1,199 @@
+#include "journal.h"
+
+#include "fileerror.h"
+#include "files.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+void require(bool succeeded, const QString &subject)
+{
+    if (!succeeded)
+        throw FileError::fromErrno(FileError::Unwritable, subject);
+}
+
+/// Unlike QFile::exists this sees a link itself, and does not take a failing disk for an empty one.
+bool isThere(const QString &path)
+{
+    struct stat status = {};
+    if (::lstat(native(path).constData(), &status) == 0)
+        return true;
+    if (errno != ENOENT && errno != ENOTDIR)
+        throw FileError::fromErrno(FileError::Unreadable, path);
+    return false;
+}
+
+QString parentOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(u'/'));
+}
+
+void sync(const QString &path, const QString &subject)
+{
+    const Descriptor file(path, O_RDONLY);
+    // Some network file systems cannot sync a folder, and say so with EINVAL.
+    require(file.isOpen() && (::fsync(file.number()) == 0 || errno == EINVAL), subject);
+}
+
+void makeFolders(const QString &path)
+{
+    if (isThere(path))
+        return;
+    makeFolders(parentOf(path));
+    require(::mkdir(native(path).constData(), 0777) == 0, path);
+    sync(parentOf(path), path);
+}
+
+/// Writes the file that will take the subject's place, with the subject's permissions.
+void writeFile(const QString &path, QByteArrayView content, const QString &subject)
+{
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
+    require(file.isOpen(), subject);
+    if (struct stat old = {}; ::stat(native(subject).constData(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(file.number(), old.st_mode & 0777);
+
+    while (!content.isEmpty()) {
+        const ssize_t count = ::write(file.number(), content.data(), content.size());
+        require(count >= 0 || errno == EINTR, subject);
+        content = content.sliced(std::max<ssize_t>(count, 0));
+    }
+    // Starts the disk on this file while the next is written, so that syncing a hundred costs little more than one.
+    ::sync_file_range(file.number(), 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+/// What would refuse a rename has to refuse the commit now: once it is marked there is no way back.
+void requireChangeable(const QString &path)
+{
+    QString folder = parentOf(path);
+    while (!isThere(folder))
+        folder = parentOf(folder);
+    require(::access(native(folder + "/.").constData(), W_OK) == 0, path);
+    require(::access(native(path).constData(), W_OK) == 0 || errno == ENOENT, path);
+}
+
+bool staysInside(const QString &name)
+{
+    return !name.startsWith(u'/') && !name.split(u'/').contains("..");
+}
+
+} // namespace
+
+Journal::Journal(const QString &folder)
+    : m_folder(folder)
+    , m_path(folder + "/.commit")
+{}
+
+bool Journal::exists() const
+{
+    return isThere(m_path);
+}
+
+void Journal::write(const QList<Change> &changes) const
+{
+    try {
+        stage(changes);
+        require(::rename(native(draftPath()).constData(), native(planPath()).constData()) == 0, m_folder);
+    } catch (const FileError &) {
+        discard();
+        throw;
+    }
+    apply(changes);
+}
+
+void Journal::recover() const
+{
+    if (isThere(planPath()))
+        apply(markedPlan());
+    else if (exists())
+        discard();
+}
+
+void Journal::stage(const QList<Change> &changes) const
+{
+    require(::mkdir(native(m_path).constData(), 0777) == 0, inFolder(changes.first().target));
+
+    QJsonArray plan;
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        const Change &change = changes[i];
+        const QString target = inFolder(change.target);
+        requireChangeable(change.kind == Change::Move ? inFolder(change.source) : target);
+        if (change.kind == Change::Put)
+            writeFile(slot(i), change.content, target);
+        plan.append(QJsonArray{change.kind, change.target, change.source});
+    }
+    writeFile(draftPath(), QJsonDocument(plan).toJson(), m_folder);
+
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        if (changes[i].kind == Change::Put)
+            sync(slot(i), inFolder(changes[i].target));
+    }
+    for (const QString &path : {draftPath(), m_path, m_folder})
+        sync(path, m_folder);
+}
+
+void Journal::apply(const QList<Change> &changes) const
+{
+    sync(m_path, m_folder); // the mark, before anything that relies on it
+
+    QSet<QString> touched;
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        const Change &change = changes[i];
+        const QString target = inFolder(change.target);
+        const QString from = change.kind == Change::Put    ? slot(i)
+                             : change.kind == Change::Move ? inFolder(change.source)
+                                                           : target;
+        const QString to = change.kind == Change::Remove ? slot(i) : target;
+        touched += parentOf(target);
+
+        const bool done = !isThere(from) || (change.kind != Change::Put && isThere(to));
+        if (done)
+            continue;
+        makeFolders(parentOf(to));
+        require(::rename(native(from).constData(), native(to).constData()) == 0, target);
+    }
+    for (const QString &folder : std::as_const(touched)) {
+        if (isThere(folder))
+            sync(folder, folder);
+    }
+
+    require(::unlink(native(planPath()).constData()) == 0, m_folder);
+    discard();
+}
+
+QList<Journal::Change> Journal::markedPlan() const
+{
+    const QJsonArray plan = QJsonDocument::fromJson(readFile(planPath())).array();
+    QList<Change> changes;
+    for (const QJsonValue step : plan) {
+        const int kind = step[0].toInt(-1);
+        const QString target = step[1].toString();
+        const QString source = step[2].toString();
+        if (kind >= Change::Put && kind <= Change::Move && !target.isEmpty() && staysInside(target)
+            && staysInside(source))
+            changes.append({Change::Kind(kind), target, source});
+    }
+    if (changes.isEmpty() || changes.size() != plan.size())
+        throw FileError(FileError::Damaged, planPath());
+    return changes;
+}
+
+void Journal::discard() const
+{
+    // What cannot be removed now harms nothing, and the next to open the folder tries again.
+    QDir(m_path).removeRecursively();
+}

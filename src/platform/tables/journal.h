@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+/// How a commit reaches the disk; Commit is its public face. The caller keeps everybody else out of the folder.
+///
+/// The new files and the plan are staged in the hidden folder `.commit` and synced. Renaming the plan marks the
+/// commit. Each change is then one rename that can be told to have happened, so a marked commit can be replayed
+/// any number of times, and an unmarked one has touched nothing.
+class Journal
+{
+public:
+    struct Change
+    {
+        enum Kind { Put, Remove, Move };
+
+        Kind kind;
+        QString target;     ///< relative to the folder
+        QString source;     ///< of a move
+        QByteArray content; ///< of a put
+    };
+
+    explicit Journal(const QString &folder);
+
+    bool exists() const;
+    void write(const QList<Change> &changes) const;
+    /// Finishes a marked commit, or drops an unmarked one.
+    void recover() const;
+
+private:
+    void stage(const QList<Change> &changes) const;
+    void apply(const QList<Change> &changes) const;
+    QList<Change> markedPlan() const;
+    void discard() const;
+
+    QString inFolder(const QString &name) const { return m_folder + u'/' + name; }
+    QString slot(qsizetype change) const { return m_path + u'/' + QString::number(change); }
+    QString draftPath() const { return m_path + "/draft"; }
+    QString planPath() const { return m_path + "/plan"; }
+
+    QString m_folder;
+    QString m_path;
+};
