@@ -1,0 +1,9 @@
+# add_layer(NAME FOLDER [USES target...]) makes a library of the sources that lie directly in FOLDER.
+function(add_layer name folder)
+    cmake_parse_arguments(PARSE_ARGV 2 layer "" "" USES)
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    add_library(${name} STATIC ${sources})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${layer_USES})
+endfunction()

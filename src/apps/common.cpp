@@ -1,0 +1,11 @@
+#include "assembly.h"
+
+Forms commonForms()
+{
+    return {};
+}
+
+QString webServer()
+{
+    return MERKAVO_WEB_SERVER;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "labels.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <functional>
+
+using Action = std::function<void()>;
+
+/// A push button. Its caption is red while it has the focus, and Enter presses it.
+class Button : public QPushButton
+{
+    Q_OBJECT
+public:
+    Button(const QString &name, const QString &caption, Action action);
+
+    /// Tab passes it over; the mouse and explicit focus moves still reach it.
+    Button *outOfTabOrder();
+    /// Its caption stays black.
+    Button *plain();
+    Button *withPicture(const QString &name);
+    Button *withTooltip(const QString &text);
+
+    QSize sizeHint() const override;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool m_showsFocus = true;
+};
+
+/// The general button (on the print and import forms it is called `nyomo`).
+Button *ures(const QString &name, const QString &caption, Action action);
+/// "Kilép"
+Button *kilep(Action action);
+/// "Mentés"
+Button *mentes(Action action);
+/// "Nyomtatási kép"
+Button *nykep(Action action);
+/// A button that prints, with the printer's picture.
+Button *nyomtat(const QString &name, const QString &caption, Action action);
+/// A text button of a chapter page.
+Button *alap(const QString &name, const QString &caption, Action action);
+
+/// The button in a container of its own, as the print and document forms have theirs.
+Container *framed(Button *button);
+
+/// An answer's check box, outside the tab order.
+QCheckBox *val(const QString &name, const QString &caption);

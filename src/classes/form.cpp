@@ -1,0 +1,147 @@
+#include "form.h"
+
+#include "entry.h"
+#include "labels.h"
+#include "look.h"
+#include "zoom.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
+
+Form::Form(const Screen &screen, const QString &name, const QString &caption, bool showsTooltips)
+    : QDialog(screen.mainWindow)
+    , m_screen(screen)
+    , m_showsTooltips(showsTooltips)
+{
+    setObjectName(name);
+    // Qt gives a window without a title the name of the program's file.
+    setWindowTitle(caption.isEmpty() ? " " : caption);
+}
+
+void Form::setContent(const ui::Item &content, Sizing sizing)
+{
+    ui::fill(this, content, 14);
+    if (sizing == FixedSize)
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adopt(this);
+}
+
+void Form::setDesignedSize(QSize size)
+{
+    constexpr QSize windowFrame(16, 48);
+    resize((size * m_screen.nagyitas).boundedTo(screen()->availableSize() - windowFrame));
+}
+
+void Form::adopt(QWidget *part) const
+{
+    if (m_screen.thinBorders) {
+        for (Container *container : part->findChildren<Container *>())
+            container->setFrameStyle(QFrame::StyledPanel);
+    }
+    if (!m_showsTooltips) {
+        for (QWidget *control : part->findChildren<QWidget *>())
+            control->setToolTip({});
+    }
+    meretez(part, m_screen.nagyitas);
+}
+
+void Form::removeCloseBox()
+{
+    m_hasCloseBox = false;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void Form::centre()
+{
+    layout()->activate();
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    const QRect room = screen()->availableGeometry();
+    const QPoint corner = room.center() - QRect({}, frameSize()).center();
+    move(std::max(corner.x(), room.left()), std::max(corner.y(), room.top()));
+}
+
+void Form::prepare()
+{
+    centre();
+    create();
+    windowHandle()->installEventFilter(this);
+}
+
+bool Form::run()
+{
+    prepare();
+    if (const QWidget *caller = QApplication::activeWindow(); caller && caller != this && caller->isVisible())
+        windowHandle()->setTransientParent(caller->windowHandle());
+    return exec() == Accepted;
+}
+
+void Form::present()
+{
+    for (Form *older : m_screen.mainWindow->findChildren<Form *>(objectName(), Qt::FindDirectChildrenOnly)) {
+        if (older->isVisible())
+            older->reject();
+    }
+    addActions(m_screen.menuKeys);
+    setAttribute(Qt::WA_DeleteOnClose);
+    prepare();
+    show();
+    activateWindow();
+}
+
+void Form::done(int result)
+{
+    if (closing())
+        QDialog::done(result);
+}
+
+bool Form::closesOnEscape(const QWidget *) const
+{
+    return true;
+}
+
+bool Form::event(QEvent *event)
+{
+    if (event->type() == QEvent::Close && event->spontaneous() && !m_hasCloseBox) {
+        event->ignore();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only the window sees a click before Qt has moved the focus for it.
+    if (watched == windowHandle() && event->type() == QEvent::MouseButtonPress && !QApplication::activePopupWidget()) {
+        const QWidget *clicked = childAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        if (clicked && !focusMayLeave(clicked))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && closesOnEscape(focusWidget()))
+        reject();
+    else
+        event->ignore();
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    const QWidget *from = focusWidget();
+    // A check may also send the focus somewhere itself.
+    if (!focusMayLeave(nullptr) || focusWidget() != from)
+        return true;
+    return QDialog::focusNextPrevChild(next);
+}
+
+bool Form::focusMayLeave(const QWidget *clicked)
+{
+    // Qt also moves the focus on when its box is being hidden or disabled; that is not the user leaving.
+    const auto *box = qobject_cast<Entry *>(focusWidget());
+    return !box || !box->isVisible() || !box->isEnabled() || box->mayLeave(clicked);
+}

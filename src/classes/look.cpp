@@ -1,0 +1,76 @@
+#include "look.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QStyle>
+#include <QTranslator>
+#include <QWidget>
+
+namespace {
+
+constexpr int basePointSize = 10;
+
+/// Captions are red, navy and black by rule, so the ground must be light whatever the desktop's theme is.
+QPalette lightPalette()
+{
+    QPalette palette(QColor(244, 245, 247), QColor(240, 241, 243));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, colours::black);
+        palette.setColor(QPalette::Disabled, role, QColor(140, 144, 150));
+    }
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.window().color());
+    palette.setColor(QPalette::AlternateBase, QColor(246, 248, 251));
+    palette.setColor(QPalette::Highlight, QColor(47, 95, 160));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    return palette;
+}
+
+} // namespace
+
+void applyLook(const QString &programFolder)
+{
+    QDir::setSearchPaths("kepek", {programFolder + "/kepek"});
+    QApplication::setWindowIcon(QIcon(programFolder + "/qvo.ico"));
+    if (qApp->findChild<QTranslator *>())
+        return;
+
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(lightPalette());
+    QApplication::setFont(QFont("Liberation Sans", basePointSize));
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+
+    auto *hungarian = new QTranslator(qApp);
+    if (hungarian->load("qtbase_hu", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(hungarian);
+}
+
+QIcon picture(const QString &name)
+{
+    return QIcon("kepek:" + name);
+}
+
+QFont fixedPitchFont()
+{
+    QFont font("Liberation Mono", basePointSize);
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
+    widget->setPalette(palette);
+}
+
+void setBold(QWidget *widget, bool bold)
+{
+    QFont font = widget->font();
+    font.setBold(bold);
+    widget->setFont(font);
+}

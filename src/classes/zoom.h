@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+constexpr double smallestZoom = 0.8;
+constexpr double largestZoom = 2.0;
+
+/// Scales a widget and everything in it: fonts, margins, spacing, gaps, fixed sizes, pictures, and a grid's columns and
+/// rows, each rounded to a whole number with halves away from zero. The captions of page tabs keep their size.
+void meretez(QWidget *tobj, double factor);

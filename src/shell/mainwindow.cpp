@@ -1,0 +1,120 @@
+#include "mainwindow.h"
+
+#include "classes/form.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+MainWindow::MainWindow()
+{
+    setObjectName("foprog");
+    setWindowTitle("Merkavo");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    auto *ground = new QWidget;
+    ground->setAutoFillBackground(true);
+    ground->setPalette(QColor(206, 213, 223));
+    setCentralWidget(ground);
+    resize(1024, 700);
+}
+
+MainWindow::~MainWindow()
+{
+    // Their menu locks need this window whole.
+    qDeleteAll(findChildren<Form *>(Qt::FindDirectChildrenOnly));
+}
+
+void MainWindow::menu(const QList<Pad> &pads, const Edition &edition,
+                      const std::function<bool(const QString &)> &hasForm)
+{
+    QString hotKeys;
+    for (const Pad &pad : pads) {
+        if (!edition.has(pad.only))
+            continue;
+
+        // A letter that two pads share is the first one's: Qt would alternate, and one of the two is "Kilépés".
+        const QChar letter = pad.caption.front();
+        const bool ownsLetter = !hotKeys.contains(letter);
+        const QString caption = ownsLetter ? u'&' + pad.caption : pad.caption;
+        if (ownsLetter) {
+            hotKeys += letter;
+            addHotKey(letter);
+        }
+
+        if (pad.kind == Pad::Command) {
+            QAction *action = menuBar()->addAction(caption);
+            addBar(action, pad.bars.first(), true);
+            m_lockablePads.insert(action, hasForm(pad.bars.first().form));
+            continue;
+        }
+
+        QMenu *popup = menuBar()->addMenu(caption);
+        if (pad.kind == Pad::Editing)
+            continue;
+        m_lockablePads.insert(popup->menuAction(), true);
+        for (const Bar &bar : pad.bars) {
+            if (!edition.has(bar.only))
+                continue;
+            if (bar.caption.isEmpty())
+                popup->addSeparator();
+            else
+                addBar(popup->addAction(bar.caption), bar, hasForm(bar.form));
+        }
+    }
+    changeLocks(0);
+}
+
+void MainWindow::addBar(QAction *action, const Bar &bar, bool enabled)
+{
+    action->setObjectName(bar.form);
+    action->setEnabled(enabled);
+    if (!bar.lap.isEmpty())
+        m_marks.insert(bar.lap, action);
+
+    // Choosing a bar does not toggle its mark.
+    connect(action, &QAction::triggered, action, [action] { action->setChecked(action->isCheckable()); });
+    // Queued, so that the menu has given the focus back before a form takes it.
+    const auto open = [this, bar] {
+        if (bar.closesTables)
+            allbe();
+        emit formChosen(bar.form);
+    };
+    connect(action, &QAction::triggered, this, open, Qt::QueuedConnection);
+}
+
+/// The menu bar answers its letters only while this window is active. The modeless forms borrow these actions.
+void MainWindow::addHotKey(QChar letter)
+{
+    auto *action = new QAction(this);
+    action->setShortcut(QKeySequence(QString("Alt+") + letter));
+    connect(action, &QAction::triggered, this, [this, letter] {
+        for (QAction *pad : menuBar()->actions()) {
+            if (pad->isEnabled() && pad->menu() && pad->iconText().startsWith(letter)) {
+                menuBar()->setActiveAction(pad);
+                return;
+            }
+        }
+    });
+    m_formKeys.append(action);
+}
+
+void MainWindow::setMark(const QString &lap, bool done)
+{
+    if (QAction *action = m_marks.value(lap)) {
+        action->setCheckable(done);
+        action->setChecked(done);
+    }
+}
+
+void MainWindow::changeLocks(int by)
+{
+    m_locks += by;
+    for (const auto [pad, available] : m_lockablePads.asKeyValueRange())
+        pad->setEnabled(available && !menutilt());
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}

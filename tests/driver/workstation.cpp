@@ -1,0 +1,38 @@
+#include "workstation.h"
+
+#include "classes/look.h"
+#include "shell/start.h"
+
+#include <QApplication>
+
+void Workstation::start(const Assembly &assembly, const Folder &folder)
+{
+    stop();
+    perform([=, this] {
+        applyLook(folder.path());
+        Program program(assembly, folder, desktop);
+        m_program = &program;
+        m_exitStatus = foprog(program, assembly.menu);
+        m_program = nullptr;
+    });
+}
+
+void Workstation::stop()
+{
+    for (int attempt = 0; isRunning(); ++attempt) {
+        if (attempt == 100)
+            qFatal("The program does not end");
+        act([this] {
+            m_program->end();
+            if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                modal->reject();
+        });
+    }
+}
+
+Program &Workstation::program() const
+{
+    if (!m_program)
+        throw std::runtime_error("the program has ended");
+    return *m_program;
+}

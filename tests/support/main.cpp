@@ -1,0 +1,9 @@
+#include "driver/script.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    return runScript(argc, argv, [] { return RUN_ALL_TESTS(); });
+}
