@@ -1,0 +1,65 @@
+#include "platform/tables/files.h"
+#include "platform/tables/xbase.h"
+#include "support/locations.h"
+#include "support/process.h"
+#include "support/testing.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+QStringList acceptedWords()
+{
+    return QString::fromUtf8(readFile(inSources("data/accepted-words.txt"))).split(u'\n', Qt::SkipEmptyParts);
+}
+
+/// The words that both editions get from a source, without placeholders, numbers and the letters of spaced headings.
+QStringList wordsOf(const QFileInfo &source)
+{
+    static const QRegularExpression placeholder("&[^&\\s]*&");
+    static const QRegularExpression word(R"((?<![\p{L}\d-])\p{L}{2,}(-\p{L}+)*-?)");
+    QStringList words;
+    for (const QString folder : {"MINTA24", "MINTA20"}) {
+        const QString path = inBuild("program/" + folder + u'/' + source.completeBaseName() + ".dbf");
+        if (!QFile::exists(path))
+            continue;
+        for (const Record &row : readTable(path)) {
+            for (const Value &cell : row.values().sliced(1)) {
+                for (const QRegularExpressionMatch &match : word.globalMatch(cell.text().replace(placeholder, "0")))
+                    words.append(match.captured());
+            }
+        }
+    }
+    return words;
+}
+
+TEST(TemplateTexts, AreSpeltRight)
+{
+    QMap<QString, QString> sourceOfWord;
+    for (const QFileInfo &source : QDir(inSources("data/templates")).entryInfoList({"*.toml"})) {
+        for (const QString &word : wordsOf(source))
+            sourceOfWord.insert(word, source.fileName());
+    }
+    for (const QString &word : acceptedWords())
+        sourceOfWord.remove(word);
+    const QString bait = "számvitelli"; // shows that the checker is at work
+
+    const Finished check =
+        runProcess("hunspell", {"-d", "hu_HU", "-i", "utf-8", "-L"}, (sourceOfWord.keys() << bait).join(u'\n') + u'\n');
+    QStringList unknown = check.output.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(unknown.removeOne(bait)) << check.errors.toStdString();
+    for (const QString &word : std::as_const(unknown)) {
+        ADD_FAILURE() << sourceOfWord[word].toStdString() << ": " << word.toStdString()
+                      << " is misspelt, or belongs in data/accepted-words.txt";
+    }
+}
+
+TEST(TemplateTexts, KeepTheirAcceptedWordsSorted)
+{
+    const QStringList words = acceptedWords();
+    const auto disorder = std::ranges::adjacent_find(words, std::greater_equal());
+    EXPECT_EQ(disorder, words.end()) << "behind " << disorder->toStdString();
+}
+
+} // namespace
