@@ -3,8 +3,9 @@
 #include "platform/desktop/desktop.h"
 
 #include <QList>
+#include <QPrinter>
 
-/// A desktop that opens nothing, and remembers what it was asked.
+/// A desktop that opens nothing, answers at once, and remembers what it was asked.
 struct FakeDesktop : Desktop
 {
     QString home() const override { return homeFolder; }
@@ -15,7 +16,41 @@ struct FakeDesktop : Desktop
         return canOpen;
     }
 
+    QString saveFile(const FileQuestion &question) override { return answer(question); }
+    QString openFile(const FileQuestion &question) override { return answer(question); }
+    QString chooseFolder(const QString &title, const QString &start) override { return answer({title, start}); }
+
+    bool choosePrinter(QPrinter &printer) override
+    {
+        ++printerDialogs;
+        return acceptsPrinterDialog && printIntoFile(printer);
+    }
+
+    bool useDefaultPrinter(QPrinter &printer) override { return hasDefaultPrinter && printIntoFile(printer); }
+
     QString homeFolder;
     bool canOpen = true;
     QList<QUrl> opened;
+
+    QStringList answers;       ///< for the next file and folder dialogs; when none is left they are cancelled
+    QList<FileQuestion> asked; ///< by those dialogs
+
+    bool hasDefaultPrinter = true;
+    bool acceptsPrinterDialog = true;
+    int printerDialogs = 0;
+    QStringList printed; ///< a PDF file in the home folder for each print job
+
+private:
+    QString answer(const FileQuestion &question)
+    {
+        asked.append(question);
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+
+    bool printIntoFile(QPrinter &printer)
+    {
+        printed.append(QString("%1/job%2.pdf").arg(homeFolder).arg(printed.size() + 1));
+        printer.setOutputFileName(printed.last());
+        return true;
+    }
 };

@@ -1,7 +1,28 @@
 #include "desktop.h"
 
+#include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+
+namespace {
+
+QString askForFile(const FileQuestion &question, QFileDialog::AcceptMode mode)
+{
+    const QString kind = question.kind.isEmpty() ? question.extension.toUpper() : question.kind;
+    const QString filter = QString("%1 (*.%2 *.%3)").arg(kind, question.extension, question.extension.toUpper());
+
+    QFileDialog dialog(QApplication::activeWindow(), question.title, question.path, filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!question.button.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, question.button);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+} // namespace
 
 QString Desktop::home() const
 {
@@ -11,4 +32,36 @@ QString Desktop::home() const
 bool Desktop::open(const QUrl &address)
 {
     return QDesktopServices::openUrl(address);
+}
+
+QString Desktop::saveFile(const FileQuestion &question)
+{
+    return askForFile(question, QFileDialog::AcceptSave);
+}
+
+QString Desktop::openFile(const FileQuestion &question)
+{
+    return askForFile(question, QFileDialog::AcceptOpen);
+}
+
+QString Desktop::chooseFolder(const QString &title, const QString &start)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, start);
+}
+
+bool Desktop::choosePrinter(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    // Every page is sent, and the print system picks the chosen ones.
+    dialog.setOption(QPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool Desktop::useDefaultPrinter(QPrinter &printer)
+{
+    const QString name = QPrinterInfo::defaultPrinterName();
+    if (name.isEmpty())
+        return false;
+    printer.setPrinterName(name);
+    return true;
 }

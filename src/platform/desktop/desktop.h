@@ -3,6 +3,18 @@
 #include <QString>
 #include <QUrl>
 
+class QPrinter;
+
+/// What a file dialog is to ask for.
+struct FileQuestion
+{
+    QString title;
+    QString path;      ///< the folder that it opens in, with or without a proposed name behind it
+    QString extension; ///< of the files that it offers, in lower case and without the dot
+    QString kind;      ///< what it calls them; by default their extension
+    QString button;    ///< the caption of the accepting button; by default the system's
+};
+
 /// What the programs ask of the system around them. Tests put their own in its place.
 class Desktop
 {
@@ -14,4 +26,16 @@ public:
 
     /// Opens a web address or a document with the program that the system has for it. False when there is none.
     virtual bool open(const QUrl &address);
+
+    // The dialogs are modal. Each gives an absolute path, or an empty text when it is cancelled.
+
+    /// The name comes as it was typed, and an existing file is accepted without a question.
+    virtual QString saveFile(const FileQuestion &question);
+    virtual QString openFile(const FileQuestion &question);
+    virtual QString chooseFolder(const QString &title, const QString &start);
+
+    /// Lets the user set the printer up in the printer dialog. False when it is cancelled.
+    virtual bool choosePrinter(QPrinter &printer);
+    /// Directs the printer to the system's default one. False when there is none.
+    virtual bool useDefaultPrinter(QPrinter &printer);
 };
