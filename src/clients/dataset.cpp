@@ -1,0 +1,90 @@
+#include "dataset.h"
+
+#include <QFileInfo>
+
+namespace {
+
+bool isDataSetName(const QString &name)
+{
+    return name.size() == 5 && std::ranges::all_of(name, [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+QString lastTwoDigits(int year)
+{
+    return QString::number(year % 100).rightJustified(2, u'0');
+}
+
+} // namespace
+
+std::optional<QString> dataSetName(const QString &code, int year)
+{
+    const QString name = code + lastTwoDigits(year);
+    if (year < 2000 || year > 2099 || !isDataSetName(name))
+        return {};
+    return name;
+}
+
+QStringList dataSetNames(const Folder &pakonyv)
+{
+    QStringList names = pakonyv.entries();
+    names.removeIf([&](const QString &name) {
+        const QFileInfo entry(pakonyv.path() + u'/' + name);
+        return !isDataSetName(name) || !entry.isDir() || entry.isSymLink();
+    });
+    return names;
+}
+
+QStringList dataSetNames(const Folder &pakonyv, const QString &code)
+{
+    QStringList names = dataSetNames(pakonyv);
+    names.removeIf([&](const QString &name) { return name.first(3) != code; });
+    return names;
+}
+
+Lock holdDataSet(const Folder &pakonyv, const QString &name)
+{
+    return pakonyv.lock(name, Access::Exclusive, Folder::AtOnce);
+}
+
+void cegadat(const Record &from, Record &to, const Edition &edition)
+{
+    // clang-format off
+    static const struct
+    {
+        QString name;
+        EditionTag only = BothEditions;
+    } copied[] = {
+        {"atkod"}, {"attip"}, {"atkod2"}, {"unev"}, {"irszam"}, {"varos"}, {"cim"}, {"adoszam"}, {"cegjegy"}, {"ksh"},
+        {"aktev"}, {"kmeghajt"}, {"ermod16", Only2024}, {"merleg"}, {"bmod"}, {"ktip"}, {"utv"},
+        {"ermod", Only2020}, {"telefon", Only2020}, {"szvnev", Only2020}, {"szamlasz", Only2020},
+    };
+    // clang-format on
+
+    for (const auto &[name, only] : copied) {
+        // The editions may share a register, which then has the columns of the one that made it.
+        if (!edition.has(only) || !from.has(name) || !to.has(name))
+            continue;
+        const bool cutFromTarget =
+            (name == u"varos" || name == u"cim") && to.padded(name).startsWith(from.padded(name));
+        if (!cutFromTarget)
+            to.set(name, from.value(name));
+    }
+}
+
+QString enteredCaption(const Edition &edition, const Record &client, int year)
+{
+    return QString("Merkavo  %1  -  %2   %3   %4")
+        .arg(edition.pverzio, client.text("ukod"), client.text("unev").trimmed(), QString::number(year));
+}
+
+QString atkonyv(const Record &client, int year)
+{
+    const QString atkod = client.text("atkod");
+    if (atkod.isEmpty())
+        return {};
+    if (client.number("ktip") != 1)
+        return client.text("utv").trimmed() + atkod + QString::number(year) + u'\\';
+
+    const QString program = client.text("attip") == u"K" ? "\\DELMORA\\" : "\\TORMEZA\\";
+    return client.text("kmeghajt") + program + atkod + u'.' + lastTwoDigits(year) + u'\\';
+}
