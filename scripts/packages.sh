@@ -11,6 +11,7 @@ test_packages=(
     libgtest-dev libgmock-dev clang-format
     python3-dbfread python3-dbf
     hunspell hunspell-hu
+    poppler-utils qpdf
 )
 
 install_missing() {

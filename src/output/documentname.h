@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/tables/table.h"
+
+struct Program;
+
+// Where documents are saved, and under what name.
+
+/// The program folder's `RTF_DOK`, made when it is missing; without a closing separator.
+QString documentFolder(const Program &program);
+
+/// The client's name as a file name carries it: without one closing full stop, and without `"`, `<`, `>`, `/`, `\`.
+QString nameInFileName(const Record &client);
+
+/// Shows the save dialog with the proposed name in the folder. Gives the chosen path, which ends in the extension
+/// (given in lower case, without the dot), or an empty text when the dialog is cancelled.
+QString askDocumentPath(Program &program, const QString &folder, const QString &name, const QString &extension);

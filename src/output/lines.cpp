@@ -1,0 +1,45 @@
+#include "lines.h"
+
+#include "platform/tables/commit.h"
+
+#include <QMap>
+
+namespace {
+
+bool beginsWithAny(const QString &code, const QStringList &prefixes)
+{
+    return std::ranges::any_of(prefixes, [&](const QString &prefix) { return code.startsWith(prefix); });
+}
+
+} // namespace
+
+QList<Record> linesOf(const Table &nyom, const QStringList &codePrefixes)
+{
+    QMap<QString, QList<Record>> chapters;
+    for (const Record &row : nyom) {
+        if (const QString code = row.text("cskod"); beginsWithAny(code, codePrefixes))
+            chapters[code].append(row);
+    }
+
+    QList<Record> lines;
+    for (const QList<Record> &chapter : std::as_const(chapters))
+        lines += chapter;
+    return lines;
+}
+
+Table renewGroupRows(const Folder &pkonyv, const QStringList &stalePrefixes)
+{
+    const Table before = pkonyv.read("nyom");
+    Table nyom = before;
+    nyom.removeIf([&](const Record &row) { return beginsWithAny(row.text("cskod"), stalePrefixes); });
+    for (const QString part : {"1", "2", "3", "4"}) {
+        nyom.removeIf([&](const Record &row) { return row.text("cskod").startsWith(part + u'0'); });
+        if (!linesOf(nyom, {part}).isEmpty()) {
+            nyom.append({{"cskod", part + "001"}});
+            nyom.append({{"cskod", part + "002"}});
+        }
+    }
+    if (nyom != before)
+        Commit(pkonyv).put(nyom).run();
+    return nyom;
+}

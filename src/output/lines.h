@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/tables/folder.h"
+
+// The print lines that the chapters leave in the table `nyom`.
+
+/// The rows whose code `cskod` begins with one of the prefixes: by code, and then in the order they were written.
+QList<Record> linesOf(const Table &nyom, const QStringList &codePrefixes);
+
+/// Replaces the two empty rows that open each of the parts 1 to 4, and gives the table as it then is.
+/// The rows of `stalePrefixes` go too. Throws FileError.
+Table renewGroupRows(const Folder &pkonyv, const QStringList &stalePrefixes);

@@ -1,0 +1,99 @@
+#include "paper.h"
+
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/documents.h"
+#include "platform/tables/fileerror.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
+namespace reports {
+
+namespace {
+
+QPageLayout::Orientation orientationOf(const Page &page)
+{
+    return page.size.width() > page.size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+QPageSize paperOf(const Page &page)
+{
+    const QSizeF upright = orientationOf(page) == QPageLayout::Portrait ? page.size : page.size.transposed();
+    return QPageSize(upright / millimetre, QPageSize::Millimeter);
+}
+
+/// The device keeps the paper that it has been given; a page that is larger is shrunk to fit.
+bool paint(const Pages &pages, QPagedPaintDevice &device)
+{
+    QPainter painter;
+    for (const Page &page : pages) {
+        device.setPageOrientation(orientationOf(page));
+        if (!(painter.isActive() ? device.newPage() : painter.begin(&device)))
+            return false;
+
+        const QSizeF sheet = device.pageLayout().fullRect(QPageLayout::Inch).size() * inch;
+        const double fit = std::min({1.0, sheet.width() / page.size.width(), sheet.height() / page.size.height()});
+        const double scale = fit * device.logicalDpiX() / inch;
+        painter.setTransform(QTransform::fromScale(scale, scale));
+        page.drawing.paint(painter);
+    }
+    return painter.end();
+}
+
+/// QPdfWriter cannot name an author.
+QByteArray withAuthor(const QByteArray &pdf, const QString &author)
+{
+    QPDF document;
+    document.processMemoryFile("report", pdf.constData(), pdf.size());
+    document.getTrailer().getKey("/Info").replaceKey("/Author",
+                                                     QPDFObjectHandle::newUnicodeString(author.toStdString()));
+    QPDFWriter writer(document);
+    writer.setOutputMemory();
+    writer.setStreamDataMode(qpdf_s_preserve);
+    writer.write();
+    const auto bytes = writer.getBufferSharedPointer();
+    return {reinterpret_cast<const char *>(bytes->getBuffer()), qsizetype(bytes->getSize())};
+}
+
+} // namespace
+
+void writePdf(const Pages &pages, const PdfProperties &properties, const QString &path)
+{
+    if (pages.isEmpty())
+        return;
+
+    QBuffer buffer;
+    QPdfWriter writer(&buffer);
+    writer.setTitle(properties.title);
+    writer.setResolution(int(inch));
+    writer.setPageLayout({paperOf(pages.first()), QPageLayout::Portrait, {}});
+    if (!buffer.open(QIODevice::WriteOnly) || !paint(pages, writer))
+        throw FileError(FileError::Unwritable, path);
+    try {
+        putDocument(path, withAuthor(buffer.data(), properties.author));
+    } catch (const std::runtime_error &error) {
+        throw FileError(FileError::Unwritable, path, error.what());
+    }
+}
+
+bool print(const Pages &pages, Printer which, Desktop &desktop)
+{
+    if (pages.isEmpty())
+        return true;
+
+    QPrinter printer(QPrinter::HighResolution);
+    const bool isReady = which == Printer::Default && desktop.useDefaultPrinter(printer);
+    printer.setPageSize(paperOf(pages.first()));
+    printer.setPageOrientation(orientationOf(pages.first()));
+    if (!isReady && !desktop.choosePrinter(printer))
+        return true;
+    printer.setFullPage(true);
+    return paint(pages, printer) && printer.printerState() != QPrinter::Error;
+}
+
+} // namespace reports

@@ -1,0 +1,47 @@
+#include "output/printing.h"
+#include "outputtest.h"
+
+namespace {
+
+using Preview = WithClient<ProgramTest>;
+
+TEST_F(Preview, TurnsZoomsPrintsAndClosesByKeys)
+{
+    write({"1101", "2101"}, 130);
+    program().oldal = 7;
+    user.perform([&] { previewLines(program(), "21", true); });
+    EXPECT_TRUE(user.form()->isMaximized());
+
+    const std::pair<Qt::Key, QString> steps[] = {
+        {Qt::Key_PageUp, "1 / 3 oldal 100%"},   {Qt::Key_PageDown, "2 / 3 oldal 100%"},
+        {Qt::Key_Plus, "2 / 3 oldal 125%"},     {Qt::Key_End, "3 / 3 oldal 125%"},
+        {Qt::Key_PageDown, "3 / 3 oldal 125%"}, {Qt::Key_Minus, "3 / 3 oldal 100%"},
+        {Qt::Key_Home, "1 / 3 oldal 100%"}};
+    for (const auto &[key, shown] : steps) {
+        user.press(key);
+        EXPECT_EQ(user.text("position") + " " + user.text("zoom"), shown);
+    }
+
+    user.press(Qt::CTRL | Qt::Key_P);
+    const QList<QStringList> pages = pdfPages(user.desktop.printed.value(0));
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_EQ(pages[0].first(2), QStringList({"Számviteli politika Árvíztűrő Kft.", "2101:1"}));
+    EXPECT_EQ(pages[2].last(2), QStringList({"2101:130", "2024. üzleti év 9. oldal"}));
+
+    user.press(Qt::Key_Escape);
+    EXPECT_NE(user.formName(), "preview");
+}
+
+TEST_F(Preview, ALayoutThatCannotBeUsedIsNamed)
+{
+    write({"1101"});
+    for (const char *broken : {"", "<layout><text>", "<layout><tekst/></layout>", "<layout base='nyom1'/>",
+                               "<layout size='0'/>", "<layout margins='9 200 9 200'/>"}) {
+        Commit(folder).put("reports/nyom1.xml", broken).run();
+        user.perform([&] { previewLines(program(), "11", false); });
+        EXPECT_THAT(user.acknowledge(), Holds("nyom1.xml: sérült")) << broken;
+        EXPECT_NE(user.formName(), "preview");
+    }
+}
+
+} // namespace
