@@ -65,9 +65,9 @@ void Entry::setCheck(std::function<bool()> check, const QWidget *companion)
 
 bool Entry::mayLeave(const QWidget *clicked) const
 {
-    if (clicked && (clicked == this || (m_companion && m_companion->isAncestorOf(clicked))))
-        return true;
-    return !m_check || m_check();
+    const bool onCompanion = m_companion && m_companion->isAncestorOf(clicked)
+                             && (clicked == m_companion || !qobject_cast<const Entry *>(clicked));
+    return clicked == this || onCompanion || !m_check || m_check();
 }
 
 QSize Entry::sizeHint() const
@@ -82,7 +82,7 @@ void Entry::keyPressEvent(QKeyEvent *event)
         return;
     }
 
-    const bool typed = !event->text().isEmpty() && event->text().front().isPrint();
+    const bool typed = !event->text().isEmpty() && QChar::isPrint(event->text().toUcs4().front());
     if (typed && maxLength() == 1) // typed over, wherever the caret stands
         selectAll();
     const bool hadRoom = hasSelectedText() || cursorPosition() < maxLength();

@@ -18,7 +18,7 @@ public:
     Entry *showing(int characters);
 
     /// The check is asked before the user takes the focus away, by key or by mouse; false keeps the focus here.
-    /// It may show a message. A click within `companion` is let through unchecked.
+    /// It may show a message. A click on `companion`, or within it and not on a box, is let through unchecked.
     void setCheck(std::function<bool()> check, const QWidget *companion = nullptr);
     bool mayLeave(const QWidget *clicked = nullptr) const;
 

@@ -5,10 +5,27 @@
 #include "look.h"
 #include "zoom.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTabBar>
 #include <QWindow>
+
+namespace {
+
+/// A click on a caption or on the bare form leaves the focus where it is.
+bool takesClicks(const QWidget *widget)
+{
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        const bool acts = qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QTabBar *>(widget);
+        if (widget->isEnabled() && (acts || widget->focusPolicy() & Qt::ClickFocus))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 Form::Form(const Screen &screen, const QString &name, const QString &caption, bool showsTooltips)
     : QDialog(screen.mainWindow)
@@ -44,6 +61,9 @@ void Form::adopt(QWidget *part) const
         for (QWidget *control : part->findChildren<QWidget *>())
             control->setToolTip({});
     }
+    // What it has inherited from the form is zoomed already.
+    if (!part->testAttribute(Qt::WA_SetFont))
+        part->setFont(QApplication::font());
     meretez(part, m_screen.nagyitas);
 }
 
@@ -114,10 +134,14 @@ bool Form::event(QEvent *event)
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     // Only the window sees a click before Qt has moved the focus for it.
-    if (watched == windowHandle() && event->type() == QEvent::MouseButtonPress && !QApplication::activePopupWidget()) {
-        const QWidget *clicked = childAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-        if (clicked && !focusMayLeave(clicked))
-            return true;
+    if (watched == windowHandle() && !QApplication::activePopupWidget()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const QWidget *clicked = childAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            m_clickRefused = takesClicks(clicked) && !focusMayLeave(clicked);
+            return m_clickRefused;
+        }
+        if (event->type() == QEvent::MouseButtonDblClick) // follows the second press, and would act in its place
+            return m_clickRefused;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -32,6 +32,9 @@ public:
 
     void done(int result) override;
 
+    /// For a form that is opened over this one.
+    const Screen &shownOn() const { return m_screen; }
+
 protected:
     enum Sizing { FixedSize, Resizable };
 
@@ -63,6 +66,7 @@ private:
     Screen m_screen;
     bool m_showsTooltips;
     bool m_hasCloseBox = true;
+    bool m_clickRefused = false;
 };
 
 /// The base of the dialogs, the client forms and the chapters of the accounting policy.

@@ -43,7 +43,9 @@ void Szovegbe::keyPressEvent(QKeyEvent *event)
 {
     if (QWidget *target = exitFor(event)) {
         target->setFocus();
-    } else if (const QString text = storable(event->text()); text != event->text() && event->text().front().isPrint()) {
+    } else if (event->key() == Qt::Key_Escape && !isReadOnly()) {
+        event->accept(); // or the form would close under the typist's hands
+    } else if (const QString text = storable(event->text()); text != event->text()) {
         QKeyEvent replaced(event->type(), event->key(), event->modifiers(), text);
         QPlainTextEdit::keyPressEvent(&replaced);
     } else {
@@ -60,6 +62,7 @@ void Szovegbe::inputMethodEvent(QInputMethodEvent *event)
 void Szovegbe::insertFromMimeData(const QMimeData *source)
 {
     insertPlainText(storable(source->text()));
+    ensureCursorVisible();
 }
 
 void Szovegbe::focusOutEvent(QFocusEvent *event)

@@ -1,14 +1,23 @@
 #include "zoom.h"
 
 #include <QAbstractButton>
-#include <QGridLayout>
+#include <QDialog>
 #include <QHeaderView>
+#include <QLayout>
 #include <QTabBar>
 #include <QTableView>
 
 #include <cmath>
 
 namespace {
+
+/// Page tabs, column headers, and a grid's viewport, whose font the boxes in the columns have.
+bool keepsItsFont(const QWidget *widget)
+{
+    const auto *grid = qobject_cast<const QTableView *>(widget->parentWidget());
+    return qobject_cast<const QTabBar *>(widget) || qobject_cast<const QHeaderView *>(widget)
+           || (grid && widget == grid->viewport());
+}
 
 class Zoom
 {
@@ -33,10 +42,10 @@ private:
     void note(QWidget *widget, QList<std::function<void()>> &changes) const
     {
         QFont font = widget->font();
-        const bool isTabs = qobject_cast<QTabBar *>(widget);
-        font.setPointSize(isTabs ? font.pointSize() : scaled(font.pointSize()));
+        const bool exempt = keepsItsFont(widget);
+        font.setPointSize(exempt ? font.pointSize() : scaled(font.pointSize()));
 
-        if (!isTabs) {
+        if (!exempt) {
             for (QWidget *child : widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
                 if (!child->isWindow())
                     note(child, changes);
@@ -54,14 +63,21 @@ private:
     {
         QHeaderView *rows = grid->verticalHeader();
         changes.append([rows, height = scaled(rows->defaultSectionSize())] { rows->setDefaultSectionSize(height); });
-        for (int column = 0; column < grid->horizontalHeader()->count(); ++column)
-            changes.append([=, width = scaled(grid->columnWidth(column))] { grid->setColumnWidth(column, width); });
+
+        QHeaderView *header = grid->horizontalHeader();
+        if (header->count() == 0)
+            return;
+        const int height = std::clamp(header->sizeHint().height(), header->minimumHeight(), header->maximumHeight());
+        changes.append([=, this] { header->setFixedHeight(scaled(height)); });
+        for (int column = 0; column < header->count(); ++column) {
+            if (!grid->isColumnHidden(column))
+                changes.append([=, width = scaled(grid->columnWidth(column))] { grid->setColumnWidth(column, width); });
+        }
     }
 
     void scaleSizes(QWidget *widget) const
     {
-        // A window's limits come from its layout, and a scroll area sizes its own parts.
-        if (!widget->isWindow()) {
+        if (!qobject_cast<QDialog *>(widget)) { // a form's limits come from its layout
             const QSize least(scaled(widget->minimumWidth()), scaled(widget->minimumHeight()));
             widget->setMaximumSize(scaledLimit(widget->maximumWidth()), scaledLimit(widget->maximumHeight()));
             widget->setMinimumSize(least);

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "classes/form.h"
+#include "editpad.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -33,25 +34,23 @@ void MainWindow::menu(const QList<Pad> &pads, const Edition &edition,
         if (!edition.has(pad.only))
             continue;
 
-        // A letter that two pads share is the first one's: Qt would alternate, and one of the two is "Kilépés".
-        const QChar letter = pad.caption.front();
-        const bool ownsLetter = !hotKeys.contains(letter);
-        const QString caption = ownsLetter ? u'&' + pad.caption : pad.caption;
-        if (ownsLetter) {
+        if (const QChar letter = pad.caption.front(); !hotKeys.contains(letter)) {
             hotKeys += letter;
             addHotKey(letter);
         }
 
         if (pad.kind == Pad::Command) {
-            QAction *action = menuBar()->addAction(caption);
+            QAction *action = menuBar()->addAction(pad.caption);
             addBar(action, pad.bars.first(), true);
             m_lockablePads.insert(action, hasForm(pad.bars.first().form));
             continue;
         }
 
-        QMenu *popup = menuBar()->addMenu(caption);
-        if (pad.kind == Pad::Editing)
+        QMenu *popup = menuBar()->addMenu(pad.caption);
+        if (pad.kind == Pad::Editing) {
+            m_formKeys.append((new EditPad(popup))->formKeys());
             continue;
+        }
         m_lockablePads.insert(popup->menuAction(), true);
         for (const Bar &bar : pad.bars) {
             if (!edition.has(bar.only))
@@ -90,7 +89,7 @@ void MainWindow::addHotKey(QChar letter)
     action->setShortcut(QKeySequence(QString("Alt+") + letter));
     connect(action, &QAction::triggered, this, [this, letter] {
         for (QAction *pad : menuBar()->actions()) {
-            if (pad->isEnabled() && pad->menu() && pad->iconText().startsWith(letter)) {
+            if (pad->menu() && pad->text().startsWith(QString(u'&') + letter)) {
                 menuBar()->setActiveAction(pad);
                 return;
             }
@@ -112,6 +111,16 @@ void MainWindow::changeLocks(int by)
     m_locks += by;
     for (const auto [pad, available] : m_lockablePads.asKeyValueRange())
         pad->setEnabled(available && !menutilt());
+
+    // A letter that pads share goes to the first that can be chosen: Qt would alternate, and one of them is "Kilépés".
+    QString taken;
+    for (QAction *pad : menuBar()->actions()) {
+        const QString caption = pad->text().remove(u'&');
+        const bool ownsLetter = pad->isEnabled() && !taken.contains(caption.front());
+        pad->setText(ownsLetter ? u'&' + caption : caption);
+        if (ownsLetter)
+            taken += caption.front();
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

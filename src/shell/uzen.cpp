@@ -21,7 +21,7 @@ public:
 
         Items text;
         for (const QString &line : lines) {
-            constexpr int longestLine = 140;
+            const int longestLine = int(140 / program.nagyitas);
             QLabel *label = szov(wrapped(line, longestLine));
             label->setObjectName("line");
             label->setMinimumWidth(280);
