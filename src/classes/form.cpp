@@ -95,7 +95,15 @@ bool Form::run()
     prepare();
     if (const QWidget *caller = QApplication::activeWindow(); caller && caller != this && caller->isVisible())
         windowHandle()->setTransientParent(caller->windowHandle());
-    return exec() == Accepted;
+
+    // Not exec(), which would also come back when the form only hides for a while.
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    setModal(true);
+    show();
+    if (isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    return result() == Accepted;
 }
 
 void Form::present()
@@ -107,6 +115,16 @@ void Form::present()
     addActions(m_screen.menuKeys);
     setAttribute(Qt::WA_DeleteOnClose);
     prepare();
+    show();
+    activateWindow();
+}
+
+void Form::hideDuring(const std::function<void()> &work)
+{
+    const QPoint place = pos();
+    hide();
+    work();
+    move(place);
     show();
     activateWindow();
 }

@@ -48,6 +48,8 @@ protected:
     void adopt(QWidget *part) const;
     void removeCloseBox();
     void centre();
+    /// Steps aside for another form, and comes back in the same place.
+    void hideDuring(const std::function<void()> &work);
 
     /// Whether Esc closes the form when this control has the focus and no use for the key.
     virtual bool closesOnEscape(const QWidget *focused) const;
