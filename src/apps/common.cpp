@@ -1,8 +1,12 @@
 #include "assembly.h"
 
+#include "clients/tkugyf.h"
+
 Forms commonForms()
 {
-    return {};
+    return {
+        {"tkugyf", tkugyf},
+    };
 }
 
 QString webServer()

@@ -1,5 +1,7 @@
 #include "dataset.h"
 
+#include "shell/bookkeeping.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -71,10 +73,15 @@ void cegadat(const Record &from, Record &to, const Edition &edition)
     }
 }
 
+QString clientCaption(const Edition &edition, const Record &client)
+{
+    return QString("Merkavo  %1  -  %2   %3   ")
+        .arg(edition.pverzio, client.text("ukod"), client.text("unev").trimmed());
+}
+
 QString enteredCaption(const Edition &edition, const Record &client, int year)
 {
-    return QString("Merkavo  %1  -  %2   %3   %4")
-        .arg(edition.pverzio, client.text("ukod"), client.text("unev").trimmed(), QString::number(year));
+    return clientCaption(edition, client) + QString::number(year);
 }
 
 QString atkonyv(const Record &client, int year)
@@ -82,9 +89,6 @@ QString atkonyv(const Record &client, int year)
     const QString atkod = client.text("atkod");
     if (atkod.isEmpty())
         return {};
-    if (client.number("ktip") != 1)
-        return client.text("utv").trimmed() + atkod + QString::number(year) + u'\\';
-
-    const QString program = client.text("attip") == u"K" ? "\\DELMORA\\" : "\\TORMEZA\\";
-    return client.text("kmeghajt") + program + atkod + u'.' + lastTwoDigits(year) + u'\\';
+    const QString yearPart = keptInDos(client) ? u'.' + lastTwoDigits(year) : QString::number(year);
+    return bookkeepingFolder(client) + atkod + yearPart + u'\\';
 }

@@ -26,7 +26,9 @@ QStringList dataSetNames(const Folder &pakonyv, const QString &code);
 /// `cegall` holds town and street cut short; copying them back leaves the whole ones that they were cut from.
 void cegadat(const Record &from, Record &to, const Edition &edition);
 
-/// The main window's caption while this client of the register is entered.
+/// The main window's caption for a client of the register, as the client form leaves it.
+QString clientCaption(const Edition &edition, const Record &client);
+/// The same with the year, as entering the client leaves it.
 QString enteredCaption(const Edition &edition, const Record &client, int year);
 
 /// Where the bookkeeping program keeps this year of the client, as a stored path; empty when it does not keep it.

@@ -6,7 +6,6 @@
 #include "classes/keys.h"
 #include "classes/look.h"
 #include "clientchanges.h"
-#include "clientmessages.h"
 #include "codebox.h"
 #include "dataset.h"
 #include "shell/bookkeeping.h"
@@ -17,8 +16,6 @@
 namespace {
 
 using namespace ui;
-
-constexpr int pathLength = 30;
 
 void markBold(QRadioButton *option, bool chosen)
 {
@@ -85,6 +82,8 @@ private:
     bool checkCode(bool taken);
     void takeOverData();
     void save();
+    bool store();
+    void reportFailure(const QString &line, const FileError &error);
 
     Program &m_program;
     TableFile &m_ceg;
@@ -98,6 +97,7 @@ private:
     QList<Csop *> m_choices;
     CodeBox *m_ukod = nullptr;
     Entry *m_utv = nullptr;
+    Csop *m_ktip = nullptr;
     QWidget *m_location = nullptr;
     QWidget *m_drive = nullptr;
     QWidget *m_path = nullptr;
@@ -113,7 +113,7 @@ Tkugyf::Tkugyf(Program &program, TableFile &ceg, const std::optional<Record> &cl
     , m_client(client ? *client : newClient(ceg.table()))
     , m_codeAccepted(!m_ujv)
 {
-    if (m_client.has("bmod") && m_client.number("bmod") == 0)
+    if (m_client.number("bmod") == 0)
         m_client.set("bmod", 1);
 
     setContent(Column({cim("Ügyfél adatai"), identity(), bookkeeping(), vonal(), masterData(), types(),
@@ -159,8 +159,8 @@ Item Tkugyf::bookkeeping()
     };
     connect(atkod, &Entry::entered, this, backToRefusedCode, Qt::QueuedConnection);
 
-    Csop *ktip = choice("ktip", {R"(1. "DOS"-os)", "2. WINDOWS-os"}, Qt::Horizontal)->highlighting(markLarger);
-    connect(ktip, &Csop::chosen, this, &Tkugyf::showLocation);
+    m_ktip = choice("ktip", {R"(1. "DOS"-os)", "2. WINDOWS-os"}, Qt::Horizontal)->highlighting(markLarger);
+    connect(m_ktip, &Csop::chosen, this, &Tkugyf::showLocation);
 
     m_drive = Row{"A könyvelőprogram meghajtója:", maskedBox("kmeghajt", ">a:"), stretch()}.toWidget();
     m_utv = box("utv");
@@ -169,8 +169,7 @@ Item Tkugyf::bookkeeping()
 
     Button *atvesz = ures("atvesz", "Ügyfél adatainak átvétele a könyvelőprogramból", [this] { takeOverData(); });
     m_location = keepingItsPlace(Row{m_drive, m_path, atvesz});
-    m_location->setObjectName("location");
-    return Column{Row{"Ügyfél kódja a könyvelőprogramban:", atkod, gap(16), keepingItsPlace(ktip), stretch()},
+    return Column{Row{"Ügyfél kódja a könyvelőprogramban:", atkod, gap(16), keepingItsPlace(m_ktip), stretch()},
                   m_location};
 }
 
@@ -185,18 +184,17 @@ Item Tkugyf::masterData()
 
 Item Tkugyf::types()
 {
-    const Item report =
-        Group("A társaság", choice("bmod", {"1.  egyszerűsített éves beszámoló készítésére kötelezett",
-                                            "2.  éves beszámoló készítésére kötelezett",
-                                            "3.  saját elhatározásából éves beszámolót készít."})
-                                ->highlighting(markBold));
+    const Item report = Group("A társaság", choice("bmod", {"1.  egyszerűsített éves beszámoló készítésére kötelezett",
+                                                            "2.  éves beszámoló készítésére kötelezett",
+                                                            "3.  saját elhatározásából éves beszámolót készít."})
+                                                ->highlighting(markBold));
 
     const bool hasOlderType = m_program.edition.has(Only2020);
     Items statements;
     if (hasOlderType) {
         statements.append(typeChoice("Eredménykimutatás módja (2011-2015)", "ermod",
-                                     {R"(1.  Összköltség "A")", R"(2.  Összköltség "B")",
-                                      R"(3.  Forgalmi költség "A")", R"(4.  Forgalmi költség "B")"}));
+                                     {R"(1.  Összköltség "A")", R"(2.  Összköltség "B")", R"(3.  Forgalmi költség "A")",
+                                      R"(4.  Forgalmi költség "B")"}));
     }
     statements.append(typeChoice(hasOlderType ? "Eredménykimutatás módja (2016)" : "Eredménykimutatás módja", "ermod16",
                                  {"1.  Összköltség", "2.  Forgalmi költség", "3.  Nonprofit", "4.  Mikrogazdálkodói"}));
@@ -258,7 +256,7 @@ void Tkugyf::display()
 void Tkugyf::showLocation()
 {
     const bool kept = !m_client.text("atkod").isEmpty();
-    findChild<Entry *>("ktip")->parentWidget()->setVisible(kept);
+    m_ktip->setVisible(kept);
     m_location->setVisible(kept);
     m_drive->setVisible(keptInDos(m_client));
     m_path->setVisible(!keptInDos(m_client));
@@ -291,10 +289,119 @@ bool Tkugyf::checkCode(bool taken)
 
 void Tkugyf::takeOverData()
 {
+    m_outcome.patvalt = true;
+    if (m_client.text("atkod").isEmpty()) {
+        uzen12(m_program, "Adja meg annak az ügyfélnek a könyvelőprogrambeli kódját,",
+               "akinek az adatait át szeretné venni!");
+        return focusOn("atkod");
+    }
+
+    std::optional<Table> cegek;
+    try {
+        cegek = fetchCegek(m_program, m_client);
+    } catch (const FileError &error) {
+        return reportFailure("Az állományok foglaltak, az átvétel sikertelen!", error);
+    }
+    if (!cegek)
+        return uzen1(m_program, "Nincsenek könyvelési adatok a gépen!");
+
+    if (!takeOver(*cegek, m_client, m_program.edition)) {
+        uzen1(m_program, "Nincs " + m_client.text("atkod") + " kódú ügyfél a könyvelésben!");
+        return focusOn("unev");
+    }
+    display();
+    focusOn(m_client.text("attip") == u"E" ? "ksh" : "bmod");
 }
 
 void Tkugyf::save()
 {
+    closePath();
+    if (m_utv->isVisible() && !m_client.text("utv").endsWith(u'\\')) {
+        uzen1(m_program,
+              QString("Az útvonal a záró \\ jellel együtt legfeljebb %1 karakter lehet!").arg(m_utv->maxLength()));
+        return m_utv->setFocus();
+    }
+    if (!store())
+        return;
+
+    const QString code = m_client.text("ukod");
+    if (m_program.hasEntered(code)) {
+        m_program.window.setWindowTitle(clientCaption(m_program.edition, m_client));
+        m_program.atkonyv = atkonyv(m_client, m_program.pev);
+    }
+    m_outcome.saved = code;
+    accept();
+}
+
+bool Tkugyf::store()
+{
+    Changed outcome = Changed::CodeTaken;
+    try {
+        if (!m_ujv) {
+            outcome = updateClient(m_ceg, m_client, m_program.edition);
+        } else if (!m_ukod->code().isEmpty()) {
+            m_client.set("ukod", m_ukod->code());
+            outcome = addClient(m_ceg, m_client);
+        }
+    } catch (const FileError &error) {
+        reportFailure("Az adatokat más felhasználó használja!", error);
+        return false;
+    }
+
+    if (outcome == Changed::NoClient) {
+        uzen1(m_program, "Ilyen kódú ügyfél nincs!");
+    } else if (outcome == Changed::CodeTaken) {
+        m_codeAccepted = checkCode(true);
+        m_ukod->setFocus();
+    }
+    return outcome == Changed::Done;
+}
+
+void Tkugyf::reportFailure(const QString &line, const FileError &error)
+{
+    if (const QString cause = causeOf(error); cause.isEmpty())
+        uzen1(m_program, line);
+    else
+        uzen12(m_program, line, cause);
+}
+
+void copyToDataSet(const Program &program, const Record &client)
+{
+    try {
+        TableFile(program.pkonyv, "cegall", Access::Shared).change([&](Table &cegall) {
+            cegadat(client, cegall.record(), program.edition);
+        });
+    } catch (const FileError &error) {
+        // The next entry makes the copy.
+        if (error.cause() != FileError::InUse)
+            throw;
+    }
 }
 
 } // namespace
+
+ClientEdit editClient(Program &program, TableFile &ceg, const std::optional<Record> &client)
+{
+    for (const Field &field : cegFields(program.edition)) {
+        if (!ceg.table().has(field.name)) {
+            nyithiba(program, {FileError::Damaged, program.pakonyv.pathOf("ceg.dbf"), "hiányzó oszlop: " + field.name});
+            return {};
+        }
+    }
+    Tkugyf form(program, ceg, client);
+    form.run();
+    return form.outcome();
+}
+
+void tkugyf(Program &program)
+{
+    std::optional<TableFile> ceg = cegnyit(program);
+    if (!ceg)
+        return;
+    const Record *client = ceg->table().find("ukod", program.pvkod);
+    if (!client)
+        return uzen1(program, "Ilyen kódú ügyfél nincs!");
+
+    if (editClient(program, *ceg, *client).saved)
+        nyithiba(program, [&] { copyToDataSet(program, currentClient(program, ceg->table())); });
+}

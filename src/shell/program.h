@@ -37,6 +37,9 @@ struct Program
     /// What a form's base class is given.
     Screen screen();
 
+    /// Whether this workstation is in one of the client's years.
+    bool hasEntered(const QString &code) const { return lodmira && code == pvkod; }
+
     const Edition edition;
     const Forms forms;
     Desktop &desktop;
