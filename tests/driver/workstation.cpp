@@ -30,6 +30,22 @@ void Workstation::stop()
     }
 }
 
+void Workstation::select(const QString &code, int year)
+{
+    fill("vckod", code);
+    fill("vev", QString::number(year));
+}
+
+void Workstation::enter(const QString &code, int year)
+{
+    select(code, year);
+    press(Qt::Key_Return);
+    if (message().endsWith("Szeretné létrehozni?"))
+        acknowledge();
+    if (!program().lodmira)
+        throw std::runtime_error("entry was refused: " + message().toStdString());
+}
+
 Program &Workstation::program() const
 {
     if (!m_program)

@@ -16,6 +16,11 @@ public:
     /// Ends it, past whatever it is showing.
     void stop();
 
+    /// In the selection form: types the client and the year, which leaves the focus on "Belép".
+    void select(const QString &code, int year);
+    /// Selects and enters a client-year, and has it created if it is new.
+    void enter(const QString &code, int year);
+
     bool isRunning() const { return m_program; }
     int exitStatus() const { return m_exitStatus; }
     Program &program() const;

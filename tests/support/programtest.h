@@ -20,8 +20,17 @@ protected:
     void start() { user.start(assembly(), folder); }
     Program &program() const { return user.program(); }
 
+    /// Puts a client into the register, in the place of one with the same code. What is not given is that of client
+    /// 001 "Minta Kft.", whose `bmod`, `merleg`, `ermod16` and `ermod` are 1.
+    void registerClient(const Cells &client = {}) const;
+    /// Adds the client, starts the program and enters the year, by default the edition's, through the selection form.
+    void enter(const Cells &client = {}, std::optional<int> year = {});
+    /// The folder of the client-year that enter() has entered, also when the program has ended.
+    const Folder &dataSet() const { return m_dataSet.value(); }
+
 private:
     QTemporaryDir m_home;
+    std::optional<Folder> m_dataSet;
 
 protected:
     const Folder folder; ///< the program folder, in the home folder of the user's desktop

@@ -1,0 +1,139 @@
+#include "rebuild.h"
+
+#include "dataset.h"
+#include "platform/tables/catalog.h"
+#include "platform/tables/fileerror.h"
+#include "schema.h"
+#include "shell/register.h"
+
+namespace {
+
+const QStringList policyTemplates{"ert", "kkot", "sz11", "sz2", "sz3",  "sz4",  "sz5", "sz6",
+                                  "sz8", "sz9",  "szl",  "szp", "szp2", "bkot", "biz", "saj"};
+const QStringList cashTemplates{"p01sz", "p02sz", "p03sz", "p04sz", "p05sz", "p06sz"};
+
+/// The percentage, which grows by a fixed step at each of a fixed row of tables.
+class Milestones
+{
+public:
+    Milestones(const Edition &edition, std::function<void(int)> show)
+        : m_show(std::move(show))
+        , m_lepes(edition.has(Only2024) ? 3 : 5)
+    {
+        m_names = {"kesz", "csopfej", "nyom", "mfokszam", "ceg", "ert", "kkot", "sz11", "sz2", "sz3",
+                   "sz4",  "sz5",     "sz6",  "sz8",      "sz9", "szl", "szp",  "szp2", "saj"};
+        if (edition.has(Only2024))
+            m_names += {"bankok", "bankkulf", "pkez", "valtop", "elojog", "bankforg", "p03sz", "p06sz"};
+        m_last = m_names.size() + (edition.has(Only2024) ? 2 : 1);
+        m_names += containerName;
+    }
+
+    void passed(const QString &name) { passTo(m_names.indexOf(name)); }
+    /// The last steps are the filling of the container, which is one write.
+    void finish() { passTo(m_last); }
+
+private:
+    void passTo(qsizetype milestone)
+    {
+        constexpr int highest = 95;
+        for (; m_next <= milestone; ++m_next)
+            m_show(std::min(m_next * m_lepes, highest));
+    }
+
+    std::function<void(int)> m_show;
+    int m_lepes; ///< the step
+    QStringList m_names;
+    qsizetype m_last;
+    int m_next = 0;
+};
+
+/// For a table that all workstations share.
+void retagUnlessInUse(const Folder &folder, const QString &table, const QList<Tag> &tags)
+try {
+    if (hasTags(folder, table, tags))
+        return;
+    const TableFile alone(folder, table, Access::Exclusive, Folder::AtOnce);
+    Commit commit(folder);
+    putTags(commit, table, tags);
+    commit.run();
+} catch (const FileError &) {
+    // It keeps the tags that it has until a later rebuild finds it free.
+}
+
+} // namespace
+
+bool needsRebuild(const Folder &dataSet, const Edition &edition)
+{
+    const auto lacksTags = [&](const TableSchema &table) {
+        return !table.tags.isEmpty() && !hasTags(dataSet, table.name, table.tags);
+    };
+    return !containerMembers(dataSet, containerName) || std::ranges::any_of(schemaOf(edition), lacksTags);
+}
+
+void rebuild(const Folder &dataSet, const Folder &pakonyv, const Origin &origin,
+             const std::function<void(int)> &progress)
+{
+    Milestones milestones(origin.edition, progress);
+    const auto tryToOpen = [&](const QString &table) {
+        const TableFile alone(dataSet, table, Access::Exclusive, Folder::AtOnce);
+        milestones.passed(table);
+    };
+    const auto retagTemplates = [&](const QStringList &templates) {
+        for (const QString &name : templates) {
+            retagUnlessInUse(origin.pmkonyv, name, {{name == u"bkot" ? "bkod" : "kod"}});
+            milestones.passed(name);
+        }
+    };
+
+    Commit commit(dataSet);
+    QStringList members;
+    QStringList cashTables;
+    for (const TableSchema &table : schemaOf(origin.edition)) {
+        const bool there = dataSet.hasTable(table.name);
+        if (table.only != BothEditions) {
+            // A set that is still to be converted lacks them.
+            if (there)
+                cashTables.append(table.name);
+            continue;
+        }
+        if (!there)
+            throw FileError(FileError::Missing, dataSet.pathOf(table.name + ".dbf"));
+        if (table.name == u"cegall" || !table.tags.isEmpty())
+            tryToOpen(table.name);
+        if (!table.tags.isEmpty())
+            putTags(commit, table.name, table.tags);
+        members.append(table.name);
+    }
+
+    retagUnlessInUse(pakonyv, "ceg", cegTags);
+    milestones.passed("ceg");
+    retagTemplates(policyTemplates);
+    std::ranges::for_each(cashTables, tryToOpen);
+    if (origin.edition.has(Only2024))
+        retagTemplates(cashTemplates);
+
+    milestones.passed(containerName);
+    putContainer(commit, containerName, members + cashTables);
+    commit.run();
+    milestones.finish();
+}
+
+void freetable(const Folder &dataSet)
+{
+    Commit commit(dataSet);
+    for (const QString &name : dataSet.entries()) {
+        if (name.endsWith(".cdx", Qt::CaseInsensitive) || name.startsWith(containerName + u'.', Qt::CaseInsensitive))
+            commit.remove(name);
+    }
+    commit.run();
+}
+
+void indextor(const Folder &pakonyv)
+{
+    Commit commit(pakonyv);
+    for (const QString &name : dataSetNames(pakonyv)) {
+        if (name >= u"00100")
+            commit.remove(name + "/kesz.cdx");
+    }
+    commit.run();
+}
