@@ -12,6 +12,7 @@ test_packages=(
     python3-dbfread python3-dbf
     hunspell hunspell-hu
     poppler-utils qpdf
+    xvfb xdotool
 )
 
 install_missing() {

@@ -11,7 +11,16 @@ Assembly zentavir20()
         .dialogTitle = "",
         .kep1Tooltips = true,
         .thinBorders = true,
+        .changesTitle = "Módosítások",
+        .changes = {"2020.01 (2021.03.08):", "        Megváltoztak az értékhatárok.", "", "2020.02 (2022.03.02):",
+                    "        A 2021.01.01-től hatályos, 2020.11.27-től alkalmazható változások",
+                    "        a számlarend 8. és 9. számlaosztályának három oldalát érintik.", "",
+                    "2020.03 (2024.10.31):",
+                    "        A számlarendben a 3. számlaosztály 1. képernyőjének három oldala módosult."},
         .webServer = webServer(),
+        .installerPath = "static/win2/ZENTAVIR_TEL_2020.exe",
+        .orderPath = "megrendel.php",
+        .downloadCaption = "Frissítés letöltése",
     };
     return {edition, mainMenu(), commonForms()};
 }

@@ -11,7 +11,13 @@ Assembly zentavir24()
         .dialogTitle = "Merkavo",
         .kep1Tooltips = false,
         .thinBorders = false,
+        .changesTitle = "Merkavo   -  Módosítások",
+        .changes = {"2024.01 (2024.10.31):",
+                    "         A számviteli törvény 2024. évi módosításai beépítésre kerültek."},
         .webServer = webServer(),
+        .installerPath = "letoltes/frissites/ZENTAVIR_TEL_2024.exe",
+        .orderPath = "szoftverkovetesek-megrendelese",
+        .downloadCaption = "A program frissítésének letöltése",
     };
     return {edition, mainMenu(), commonForms()};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 /// Marks a bar, column, page, box or step that only one edition has.
 enum EditionTag { BothEditions, Only2024, Only2020 };
@@ -18,7 +18,13 @@ struct Edition
     bool kep1Tooltips;
     bool thinBorders;
 
-    QString webServer; ///< empty when there is none
+    QString changesTitle; ///< of the what's-new form
+    QStringList changes;  ///< its lines
+
+    QString webServer;       ///< empty when there is none
+    QString installerPath;   ///< on that server
+    QString orderPath;       ///< of the page there on which the newest edition is ordered
+    QString downloadCaption; ///< of the About box's link to the installer
 
     bool has(EditionTag other) const { return other == BothEditions || other == tag; }
     int year() const { return pverzio.first(4).toInt(); }

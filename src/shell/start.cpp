@@ -1,12 +1,49 @@
 #include "start.h"
 
 #include "classes/look.h"
+#include "letolt.h"
 #include "platform/desktop/desktop.h"
 #include "register.h"
+#include "release.h"
+#include "upgrade.h"
 #include "uzen.h"
+#include "uzenh.h"
 
 #include <QApplication>
 #include <QDir>
+
+namespace {
+
+/// Upgrades the program folder's tables and gives the settings record. While another workstation holds that, it tells
+/// the user and gives a record in which everything reads as empty. Throws FileError.
+Record upgradedSettings(Program &program)
+{
+    std::optional<TableFile> beall;
+    try {
+        beall.emplace(program.pakonyv, "beall", Access::Exclusive);
+    } catch (const FileError &error) {
+        if (error.cause() != FileError::InUse)
+            throw;
+        nyithiba(program, error);
+        return {};
+    }
+
+    markChangesDue(*beall, program.edition);
+    if (beall->table().record().flag("modkell") && uzenh(program))
+        beall->change([](Table &settings) { settings.record().set("modkell", false); });
+    upgrade(program.pakonyv, *beall, program.edition);
+    return beall->table().record();
+}
+
+void openClientSelection(Program &program, const QList<Pad> &menu)
+{
+    // The form takes the lock over, and holds it until a client is entered.
+    const MenuLock locked(program.window);
+    program.window.menu(menu, program.edition, [&](const QString &form) { return program.forms.contains(form); });
+    program.open("cegvalt");
+}
+
+} // namespace
 
 int foprog(Program &program, const QList<Pad> &menu)
 {
@@ -17,16 +54,24 @@ int foprog(Program &program, const QList<Pad> &menu)
 
     program.window.setWindowTitle("Merkavo szerkesztő program   " + program.edition.pverzio);
     program.window.showMaximized();
+
+    Record settings;
     try {
         createbe(program.pakonyv, program.edition);
+        completeCeg(program.pakonyv, program.edition);
+        settings = upgradedSettings(program);
     } catch (const FileError &error) {
         uzen12(program, "A program nem tud elindulni.", error.message());
         return EXIT_FAILURE;
     }
 
-    program.window.menu(menu, program.edition, [&](const QString &form) { return program.forms.contains(form); });
-    // The selection form holds the menu locked until a client is entered.
-    program.open("cegvalt");
+    program.nagyitas = storedZoom(settings);
+    if (settings.flag("figyel")) {
+        if (const std::optional<Offer> offer = httpletolt(program.edition))
+            letolt(program, *offer);
+    }
+
+    openClientSelection(program, menu);
     program.run();
     return EXIT_SUCCESS;
 }

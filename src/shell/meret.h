@@ -1,0 +1,6 @@
+#pragma once
+
+struct Program;
+
+/// Opens the zoom form.
+void meret(Program &program);

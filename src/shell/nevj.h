@@ -1,0 +1,6 @@
+#pragma once
+
+struct Program;
+
+/// Opens the About box.
+void nevj(Program &program);
