@@ -3,13 +3,30 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QStyle>
+#include <QProxyStyle>
 #include <QTranslator>
 #include <QWidget>
 
 namespace {
 
 constexpr int basePointSize = 10;
+
+/// The marks of check boxes and options grow with their captions, and so follow the zoom.
+class Style : public QProxyStyle
+{
+public:
+    Style()
+        : QProxyStyle("Fusion")
+    {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+        const bool isMark = metric == PM_IndicatorWidth || metric == PM_IndicatorHeight
+                         || metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight;
+        return isMark && widget ? qRound(pixels * widget->font().pointSizeF() / basePointSize) : pixels;
+    }
+};
 
 /// Captions are red, navy and black by rule, so the ground must be light whatever the desktop's theme is.
 QPalette lightPalette()
@@ -36,7 +53,7 @@ void applyLook(const QString &programFolder)
     if (qApp->findChild<QTranslator *>())
         return;
 
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new Style);
     QApplication::setPalette(lightPalette());
     QApplication::setFont(QFont("Liberation Sans", basePointSize));
     QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));

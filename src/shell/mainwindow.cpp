@@ -3,6 +3,7 @@
 #include "classes/form.h"
 #include "editpad.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 
@@ -18,6 +19,14 @@ MainWindow::MainWindow()
     ground->setPalette(QColor(206, 213, 223));
     setCentralWidget(ground);
     resize(1024, 700);
+
+    // The arrow keys may lead from a form's popup to a pad that has none, and so holds no keyboard of its own.
+    connect(menuBar(), &QMenuBar::hovered, this, [this](const QAction *pad) {
+        if (!pad->menu() && !menuBar()->underMouse() && QApplication::activeWindow() != this) {
+            menuBar()->setFocus(Qt::MenuBarFocusReason);
+            activateWindow();
+        }
+    });
 }
 
 MainWindow::~MainWindow()
@@ -91,6 +100,8 @@ void MainWindow::addHotKey(QChar letter)
         for (QAction *pad : menuBar()->actions()) {
             if (pad->menu() && pad->text().startsWith(QString(u'&') + letter)) {
                 menuBar()->setActiveAction(pad);
+                QKeyEvent toFirstBar(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QApplication::sendEvent(pad->menu(), &toFirstBar);
                 return;
             }
         }

@@ -101,6 +101,14 @@ TEST_P(Menu, ALockLeavesOnlyTheEditingPadAndItsKey)
     EXPECT_EQ(events, QStringList());
 }
 
+TEST_P(Menu, FromAFormAHotKeyLeadsToThePadsFirstBar)
+{
+    show(new Entry("box", 9));
+    user.press(Qt::ALT | Qt::Key_B);
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(events, (QStringList{"allbe", "meret"}));
+}
+
 TEST_P(Menu, TheMarksAreThoseOfTheClientEnteredLast)
 {
     const auto enter = [&](const QList<std::pair<QString, bool>> &flags) {
