@@ -23,7 +23,7 @@ public:
     {
         const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
         const bool isMark = metric == PM_IndicatorWidth || metric == PM_IndicatorHeight
-                         || metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight;
+                            || metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight;
         return isMark && widget ? qRound(pixels * widget->font().pointSizeF() / basePointSize) : pixels;
     }
 };

@@ -173,7 +173,11 @@ void User::fill(const QString &name, const QString &text)
 void User::closeWindow()
 {
     QWindow *window = form()->windowHandle();
-    perform([=] { window->close(); });
+    perform([=] {
+        QCloseEvent fromTheSystem;
+        QSpontaneKeyEvent::setSpontaneous(&fromTheSystem);
+        qApp->notify(window, &fromTheSystem);
+    });
 }
 
 QAction *User::bar(const QString &form) const

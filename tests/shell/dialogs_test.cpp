@@ -29,6 +29,20 @@ TEST_P(Dialogs, AQuestionGivesItsAnswer)
     }
 }
 
+TEST_P(Dialogs, OnlyOkConfirmsAStatementAndNoDialogHasACloseBox)
+{
+    start();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        std::optional<bool> answer;
+        user.perform([&] { answer = uzen3(program(), "Egy", "", "Három"); });
+        user.closeWindow();
+        EXPECT_EQ(user.message(), "Egy||Három");
+        EXPECT_EQ(user.form()->windowTitle(), "Merkavo");
+        user.press(key);
+        EXPECT_EQ(answer, key == Qt::Key_Return);
+    }
+}
+
 TEST_P(Dialogs, AFailureThatIsNoLockNamesTheFileAndTheCause)
 {
     start();
