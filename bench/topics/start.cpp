@@ -1,0 +1,38 @@
+// The start of the installed program, against the floor that an empty Qt window sets.
+
+#include "bench.h"
+
+#include <QProcess>
+
+namespace {
+
+double untilPainted(const QString &executable, const QString &window, const Folder &folder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", FIRST_PAINT);
+    environment.insert("FIRST_PAINT_OF", window);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder.path());
+
+    const auto started = std::chrono::steady_clock::now().time_since_epoch();
+    process.start(executable, {});
+    process.waitForFinished();
+    const std::chrono::nanoseconds painted(process.readAllStandardOutput().trimmed().toLongLong());
+    if (painted < started)
+        throw std::runtime_error((executable + " has not painted " + window).toStdString());
+    return std::chrono::duration<double, std::milli>(painted - started).count();
+}
+
+void run(Bench &bench)
+{
+    constexpr int runs = 15;
+    const Folder &folder = bench.folder;
+    bench.report("bare_window_ms", median([&] { return untilPainted(BARE_WINDOW, "bare", folder); }, runs));
+    bench.report("start_ms",
+                 median([&] { return untilPainted(folder.pathOf("zentavir24"), "cegvalt", folder); }, runs));
+}
+
+const Topic topic(Topic::Start, "start", run);
+
+} // namespace
