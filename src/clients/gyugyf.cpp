@@ -80,7 +80,7 @@ Gyugyf::Gyugyf(Program &program, TableFile &ceg, const QString &code)
                           command("torol", "Törlés (Alt+T)", Qt::Key_T, [this] { remove(); }),
                           ures("atszamoz", "Átsorszámozás", [this] { renumber(); }),
                           command("keres", "Keresés ügyfélkód szerint (Alt+K)", Qt::Key_K, [this] { findByCode(); })},
-                      Row{secondBox, stretch(), ures("valaszt", "Kiválaszt (Enter)", [this] { choose(); }),
+                      Row{"Név:", secondBox, stretch(), ures("valaszt", "Kiválaszt (Enter)", [this] { choose(); }),
                           ures("kilep", "Kilépés választás nélkül (ESC)", [this] { reject(); })}},
                Resizable);
     setDesignedSize({900, 540});

@@ -175,8 +175,10 @@ Item Tkugyf::bookkeeping()
 
 Item Tkugyf::masterData()
 {
-    return Grid{{"Ügyfélnév:", box("unev")->showing(78)},
-                {"Cím:", Row{box("irszam", Entry::Digits), box("varos")->showing(26), box("cim"), stretch()}},
+    Entry *unev = box("unev");
+    unev->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return Grid{{"Ügyfélnév:", unev},
+                {"Cím:", Row{box("irszam", Entry::Digits), box("varos")->showing(26), box("cim")}},
                 {"Adószám:", maskedBox("adoszam", "00000000-0-00")},
                 {"Cégjegyzékszám:", maskedBox("cegjegy", "00-00-00000000000")},
                 {"KSH-szám:", box("ksh")}};
