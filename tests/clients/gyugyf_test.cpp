@@ -206,6 +206,17 @@ TEST_P(Picker, RenumbersTheRowAndTheFoldersTogetherOrNotAtAll)
     EXPECT_EQ(current(), "007");
 }
 
+TEST_P(Picker, TheEnteredClientIsNeitherDeletedNorRenumbered)
+{
+    enter();
+    pick("001");
+    user.press(Qt::ALT | Qt::Key_T);
+    EXPECT_EQ(user.acknowledge(), "A megnyitott ügyfél adatai nem törölhetők!");
+    user.click("Átsorszámozás");
+    EXPECT_EQ(user.acknowledge(), "A megnyitott ügyfél nem sorszámozható át!");
+    EXPECT_EQ(user.formName(), "gyugyf");
+}
+
 FOR_BOTH_EDITIONS(Picker);
 
 } // namespace

@@ -204,6 +204,25 @@ TEST_P(ClientForm, TakesOverFromTheWindowsProgramOrSaysWhyNot)
     EXPECT_EQ(joined(stored("007"), {"unev", "ksh", "merleg", "utv"}), R"(Őrült Tűz Bt|1|3|C:\KONYV\)");
 }
 
+TEST_P(ClientForm, OnlyTheEnteredClientSetsTheCaptionAndTheImportFolder)
+{
+    addRow("002", "Másik", {{"atkod", "999"}});
+    enter({{"attip", "K"}, {"ktip", 1}, {"kmeghajt", "C:"}});
+    user.choose("tkugyf");
+    EXPECT_TRUE(program().window.menutilt());
+    user.type("Új név");
+    user.fill("atkod", "123");
+    user.click("Mentés");
+    EXPECT_FALSE(program().window.menutilt());
+    EXPECT_EQ(dataSet().read("cegall").record().text("unev"), "Új név");
+
+    open("002");
+    user.click("Mentés");
+    EXPECT_EQ(program().window.windowTitle(), "Merkavo  " + edition().pverzio + "  -  001   Új név   ");
+    EXPECT_EQ(program().atkonyv, QString(R"(C:\DELMORA\123.%1\)").arg(GetParam() % 100));
+    EXPECT_EQ(dataSet().read("cegall").record().text("unev"), "Új név");
+}
+
 FOR_BOTH_EDITIONS(ClientForm);
 
 } // namespace
