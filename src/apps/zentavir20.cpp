@@ -1,4 +1,5 @@
 #include "assembly.h"
+#include "printouts.h"
 
 Assembly zentavir20()
 {
@@ -22,5 +23,7 @@ Assembly zentavir20()
         .orderPath = "megrendel.php",
         .downloadCaption = "Frissítés letöltése",
     };
-    return {edition, mainMenu(), commonForms()};
+    Forms forms = commonForms();
+    forms.insert(printingForms20());
+    return {edition, mainMenu(), forms};
 }

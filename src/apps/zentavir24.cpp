@@ -1,4 +1,5 @@
 #include "assembly.h"
+#include "printouts.h"
 
 Assembly zentavir24()
 {
@@ -19,5 +20,7 @@ Assembly zentavir24()
         .orderPath = "szoftverkovetesek-megrendelese",
         .downloadCaption = "A program frissítésének letöltése",
     };
-    return {edition, mainMenu(), commonForms()};
+    Forms forms = commonForms();
+    forms.insert(printingForms24());
+    return {edition, mainMenu(), forms};
 }

@@ -27,13 +27,18 @@ QList<Record> linesOf(const Table &nyom, const QStringList &codePrefixes)
     return lines;
 }
 
-Table renewGroupRows(const Folder &pkonyv, const QStringList &stalePrefixes)
+Table renewGroupRows(const Folder &pkonyv, const Edition &edition)
 {
     const Table before = pkonyv.read("nyom");
     Table nyom = before;
-    nyom.removeIf([&](const Record &row) { return beginsWithAny(row.text("cskod"), stalePrefixes); });
+    const auto removeGroup = [&](const QString &part) {
+        nyom.removeIf([prefix = part + u'0'](const Record &row) { return row.text("cskod").startsWith(prefix); });
+    };
+    // Older data sets have group rows for the cash-management policy too.
+    if (edition.has(Only2024))
+        removeGroup("7");
     for (const QString part : {"1", "2", "3", "4"}) {
-        nyom.removeIf([&](const Record &row) { return row.text("cskod").startsWith(part + u'0'); });
+        removeGroup(part);
         if (!linesOf(nyom, {part}).isEmpty()) {
             nyom.append({{"cskod", part + "001"}});
             nyom.append({{"cskod", part + "002"}});

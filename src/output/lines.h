@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/tables/folder.h"
+#include "shell/edition.h"
 
 // The print lines that the chapters leave in the table `nyom`.
 
@@ -8,5 +9,5 @@
 QList<Record> linesOf(const Table &nyom, const QStringList &codePrefixes);
 
 /// Replaces the two empty rows that open each of the parts 1 to 4, and gives the table as it then is.
-/// The rows of `stalePrefixes` go too. Throws FileError.
-Table renewGroupRows(const Folder &pkonyv, const QStringList &stalePrefixes);
+/// Throws FileError.
+Table renewGroupRows(const Folder &pkonyv, const Edition &edition);

@@ -3,11 +3,12 @@
 
 namespace {
 
-using Preview = WithClient<ProgramTest>;
+using Preview = ProgramTest;
 
 TEST_F(Preview, TurnsZoomsPrintsAndClosesByKeys)
 {
-    write({"1101", "2101"}, 130);
+    enter({{"unev", "Árvíztűrő Kft."}});
+    writeLines(dataSet(), {"1101", "2101"}, 130);
     program().oldal = 7;
     user.perform([&] { previewLines(program(), "21", true); });
     EXPECT_TRUE(user.form()->isMaximized());
@@ -34,7 +35,8 @@ TEST_F(Preview, TurnsZoomsPrintsAndClosesByKeys)
 
 TEST_F(Preview, ALayoutThatCannotBeUsedIsNamed)
 {
-    write({"1101"});
+    enter();
+    writeLines(dataSet(), {"1101"});
     for (const char *broken : {"", "<layout><text>", "<layout><tekst/></layout>", "<layout base='nyom1'/>",
                                "<layout size='0'/>", "<layout margins='9 200 9 200'/>"}) {
         Commit(folder).put("reports/nyom1.xml", broken).run();

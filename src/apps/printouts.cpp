@@ -1,0 +1,70 @@
+#include "printouts.h"
+
+#include "output/pdfnyom.h"
+#include "output/resznyom.h"
+
+namespace {
+
+QList<PrintablePart> printableParts()
+{
+    return {
+        {"Fedőlapok", {}, PrintablePart::Covers},
+        {"Számvitel", {"1", "2", "3"}},
+        {"Bizonylati rend", {"9"}},
+        {"Számlarend", {"4", "5"}},
+        {"Számlatükör", {}, PrintablePart::Chart},
+        {"Leltár", {"6"}},
+        {.caption = "Pénzkezelési szabályzat", .codePrefixes = {"7"}, .only = Only2024},
+        {"-----------------  v a g y  -----------------"},
+        {"Beszámolási kötelezettség (Számvitel)", {"1"}},
+        {"Könyvvezetési kötelezettség (Számvitel)", {"2"}},
+        {"Értékelési szabályok (Számvitel)", {"31", "32", "33"}},
+        {"Számlarend 1.számlaosztály (Számlarend)", {"41", "42"}},
+        {"Számlarend 2.számlaosztály (Számlarend)", {"43"}},
+        {"Számlarend 3.számlaosztály (Számlarend)", {"44", "45"}},
+        {"Számlarend 4.számlaosztály (Számlarend)", {"46", "47"}},
+        {"Számlarend 5.számlaosztály (Számlarend)", {"48"}},
+        {"Számlarend 6-7.számlaosztály (Számlarend)", {"49"}},
+        {"Számlarend 8.számlaosztály (Számlarend)", {"50", "51"}},
+        {"Számlarend 9.számlaosztály (Számlarend)", {"52"}},
+        {"Számlarend Függelék (Számlarend)", {"53"}},
+        {"Saját fejezet", {"81"}},
+    };
+}
+
+QList<PdfDocument> pdfDocuments()
+{
+    return {
+        {.title = "Merkavo",
+         .coverTitle = "SZÁMVITELI POLITIKA",
+         .buttonCaption = "Merkavo szövegének elkészítése PDF formátumba",
+         .notice = "A dokumentum elkészítése 1-2 percet is igénybe vehet!",
+         .runs = {PdfRun{{"1", "2", "3"}}, PdfRun{{"9"}}, PdfRun{{"4", "50", "51", "52", "8"}},
+                  PdfRun{{"53"}, PdfRun::LinesIfSimplified}, PdfRun{{}, PdfRun::Chart}, PdfRun{{"6"}}}},
+        {.title = "Pénzkezelési szabályzat",
+         .coverTitle = "PÉNZKEZELÉSI SZABÁLYZAT",
+         .buttonCaption = "Pénzkezelési szabályzat szövegének elkészítése PDF formátumba",
+         .runs = {PdfRun{{"7"}}}},
+    };
+}
+
+QList<FormButton> attachmentButtons()
+{
+    return {{"mellekl pdf-each", "Mellékletetek nyomtatása, minden melléklet egy-egy PDF fájl"},
+            {"mellekl pdf-one", "Mellékletetek nyomtatása egy PDF fájlba összefűzve"}};
+}
+
+} // namespace
+
+Forms printingForms24()
+{
+    return {{"resznyom", [](Program &program) { resznyom(program, printableParts(), {PaperKind{"nyom1"}}); }},
+            {"pdfnyom", [](Program &program) { pdfnyom(program, pdfDocuments(), attachmentButtons()); }}};
+}
+
+Forms printingForms20()
+{
+    const QList<PaperKind> papers{{"nyom1", "A4 -es lapra (leporellóra is jó)", "nyleir A"},
+                                  {"nyom2", "LEPORELLÓ", "nyleir L"}};
+    return {{"resznyom", [papers](Program &program) { resznyom(program, printableParts(), papers); }}};
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "shell/program.h"
+
+// Each edition's printing forms, told which chapters' print lines make up each part and document.
+
+Forms printingForms24();
+Forms printingForms20();
