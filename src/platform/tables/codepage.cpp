@@ -59,7 +59,8 @@ QString substitute(char32_t character)
         return {};
 
     QString plain = text.normalized(QString::NormalizationForm_KD).replace(u'⁄', u'/');
-    plain.removeIf([](QChar part) { return part.isMark(); });
+    if (QChar::isLetter(character)) // ≠ without its stroke would say the opposite
+        plain.removeIf([](QChar part) { return part.isMark(); });
     return std::ranges::all_of(plain, [](QChar part) { return windows1250().has(part); }) ? plain : "?";
 }
 

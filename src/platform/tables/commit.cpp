@@ -3,48 +3,142 @@
 #include "fileerror.h"
 #include "xbase.h"
 
-#include <QDir>
-#include <QHash>
+#include <QDirIterator>
+
+#include <algorithm>
+#include <climits>
+#include <list>
 
 namespace {
 
-/// Spells names as they are on the disk, so that `kesz.dbf` replaces `KESZ.DBF`. Lists each folder once.
-class Spelling
+using Change = Journal::Change;
+
+/// The folder as the changes so far will have left it. A marked commit cannot be taken back, so each change is tried
+/// here first. Names come out spelt as they are on the disk, so that `kesz.dbf` replaces `KESZ.DBF`.
+class Rehearsal
 {
 public:
-    explicit Spelling(QString folder)
-        : m_folder(std::move(folder))
+    explicit Rehearsal(const QString &folder)
+        : m_path(folder)
+        , m_root{.isFolder = true, .unlisted = folder}
     {}
 
-    QString of(const QString &name)
+    /// Nothing when the change has nothing to do. Throws FileError when it could not be made.
+    std::optional<Change> tried(Change change)
     {
-        QString spelt;
-        for (const QString &step : name.split(u'/', Qt::SkipEmptyParts)) {
-            const QStringList &there = listing(spelt);
-            const qsizetype found = there.contains(step) ? -1 : indexInAnyCase(there, step);
-            spelt += (spelt.isEmpty() ? "" : "/") + there.value(found, step);
+        std::list<Entry> taken;
+        if (change.kind == Change::Remove)
+            return take(change.target, taken) ? std::optional(change) : std::nullopt;
+        if (change.kind == Change::Move && !take(change.source, taken))
+            throw FileError(FileError::Missing, pathOf(change.source));
+
+        Entry *folder = folderOf(change.target, MakeFolders);
+        if (change.kind == Change::Move && change.target.startsWith(change.source + u'/', Qt::CaseInsensitive))
+            refuse(change.target, "önmagába nem helyezhető át");
+        const auto old = folder->find(change.target);
+        if (old != folder->entries.end()) {
+            if (change.kind == Change::Move)
+                refuse(change.target, "már létezik");
+            if (old->isFolder && !old->isLink)
+                refuse(change.target, "mappa van a helyén");
+            folder->entries.erase(old);
         }
-        return spelt;
+        Entry &placed = folder->entries.emplace_back(taken.empty() ? Entry() : std::move(taken.front()));
+        placed.name = change.target.section(u'/', -1);
+        return change;
     }
 
 private:
-    static qsizetype indexInAnyCase(const QStringList &names, const QString &name)
+    struct Entry
     {
-        const auto same = [&](const QString &other) { return other.compare(name, Qt::CaseInsensitive) == 0; };
-        return std::ranges::find_if(names, same) - names.begin();
-    }
-
-    const QStringList &listing(const QString &subfolder)
-    {
-        if (!m_listings.contains(subfolder)) {
-            const QDir folder(m_folder + u'/' + subfolder);
-            m_listings.insert(subfolder, folder.entryList(QDir::AllEntries | QDir::System, QDir::Unsorted));
+        /// Looks for the last step of the path among the entries, and respells it in the path.
+        std::list<Entry>::iterator find(QString &path)
+        {
+            if (!unlisted.isEmpty())
+                list();
+            const QString step = path.section(u'/', -1);
+            auto found = std::ranges::find(entries, step, &Entry::name);
+            if (found == entries.end()) {
+                found = std::ranges::find_if(
+                    entries, [&](const Entry &entry) { return entry.name.compare(step, Qt::CaseInsensitive) == 0; });
+            }
+            if (found != entries.end())
+                path = path.chopped(step.size()) + found->name;
+            return found;
         }
-        return m_listings[subfolder];
+
+        void list()
+        {
+            const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+            for (QDirIterator disk(std::exchange(unlisted, {}), everything); disk.hasNext();) {
+                const QFileInfo info = disk.nextFileInfo();
+                entries.push_back({info.fileName(), info.isDir(), info.isSymLink(), info.filePath()});
+            }
+        }
+
+        QString name;
+        bool isFolder = false;
+        bool isLink = false;
+        QString unlisted; ///< its path on the disk, until its entries have been read from there
+        std::list<Entry> entries;
+    };
+
+    enum Missing { MakeFolders, GiveUp };
+
+    /// The folder that holds the name, whose steps up to there are respelt.
+    Entry *folderOf(QString &name, Missing missing)
+    {
+        QStringList steps = checkedSteps(name);
+        const QString last = steps.takeLast();
+        Entry *folder = &m_root;
+        QString spelt;
+        for (const QString &step : std::as_const(steps)) {
+            spelt += step;
+            const auto found = folder->find(spelt);
+            const bool isThere = found != folder->entries.end();
+            if (missing == GiveUp && !(isThere && found->isFolder))
+                return nullptr;
+            folder = isThere ? &*found : &folder->entries.emplace_back(Entry{.name = step, .isFolder = true});
+            if (!folder->isFolder)
+                refuse(spelt, "nem mappa");
+            spelt += u'/';
+        }
+        name = spelt + last;
+        return folder;
     }
 
-    QString m_folder;
-    QHash<QString, QStringList> m_listings;
+    bool take(QString &name, std::list<Entry> &taken)
+    {
+        Entry *folder = folderOf(name, GiveUp);
+        if (!folder)
+            return false;
+        if (const auto found = folder->find(name); found != folder->entries.end())
+            taken.splice(taken.end(), folder->entries, found);
+        return !taken.empty();
+    }
+
+    QStringList checkedSteps(const QString &name) const
+    {
+        QStringList steps = name.split(u'/', Qt::SkipEmptyParts);
+        steps.removeAll(".");
+        const auto isBad = [](const QString &step) {
+            return step == ".." || step.contains(u'\0') || QFile::encodeName(step).size() > NAME_MAX;
+        };
+        if (steps.isEmpty() || std::ranges::any_of(steps, isBad)
+            || QStringList{".commit", ".locks"}.contains(steps.first(), Qt::CaseInsensitive))
+            refuse(name, "érvénytelen név");
+        return steps;
+    }
+
+    QString pathOf(const QString &name) const { return m_path + u'/' + name; }
+
+    [[noreturn]] void refuse(const QString &name, const QString &reason) const
+    {
+        throw FileError(FileError::Unwritable, pathOf(name), reason);
+    }
+
+    QString m_path;
+    Entry m_root;
 };
 
 } // namespace
@@ -64,19 +158,19 @@ Commit &Commit::put(const Table &table)
 
 Commit &Commit::put(const QString &name, const QByteArray &content)
 {
-    m_changes.append({.kind = Journal::Change::Put, .target = name, .content = content});
+    m_changes.append({.kind = Change::Put, .target = name, .content = content});
     return *this;
 }
 
 Commit &Commit::remove(const QString &name)
 {
-    m_changes.append({.kind = Journal::Change::Remove, .target = name});
+    m_changes.append({.kind = Change::Remove, .target = name});
     return *this;
 }
 
 Commit &Commit::move(const QString &from, const QString &to)
 {
-    m_changes.append({.kind = Journal::Change::Move, .target = to, .source = from});
+    m_changes.append({.kind = Change::Move, .target = to, .source = from});
     return *this;
 }
 
@@ -84,36 +178,19 @@ void Commit::run()
 {
     if (m_changes.isEmpty())
         return;
-    if (!QDir().mkpath(m_folder.path()))
-        throw FileError::fromErrno(FileError::Unwritable, m_folder.path());
-
-    const Lock guard = m_folder.settled(Access::Exclusive);
-    if (const QList<Journal::Change> changes = resolved(); !changes.isEmpty())
+    const Folder::Guard guard = m_folder.settled(Access::Exclusive);
+    if (const QList<Change> changes = resolved(); !changes.isEmpty())
         Journal(m_folder.path()).write(changes);
     m_changes.clear();
 }
 
-QList<Journal::Change> Commit::resolved() const
+QList<Change> Commit::resolved() const
 {
-    Spelling spelling(m_folder.path());
-    const auto onDisk = [this](const QString &name) { return QFileInfo(m_folder.path() + u'/' + name); };
-    const auto isThere = [](const QFileInfo &entry) { return entry.exists() || entry.isSymLink(); };
-
-    QList<Journal::Change> changes;
-    for (Journal::Change change : m_changes) {
-        change.target = spelling.of(change.target);
-        change.source = spelling.of(change.source);
-        const QFileInfo target = onDisk(change.target);
-
-        if (change.kind == Journal::Change::Remove && !isThere(target))
-            continue;
-        if (change.kind == Journal::Change::Put && target.isDir() && !target.isSymLink())
-            throw FileError(FileError::Unwritable, target.filePath(), "mappa van a helyén");
-        if (change.kind == Journal::Change::Move && !isThere(onDisk(change.source)))
-            throw FileError(FileError::Missing, onDisk(change.source).filePath());
-        if (change.kind == Journal::Change::Move && isThere(target))
-            throw FileError(FileError::Unwritable, target.filePath(), "már létezik");
-        changes.append(change);
+    Rehearsal rehearsal(m_folder.path());
+    QList<Change> changes;
+    for (const Change &change : m_changes) {
+        if (const std::optional<Change> needed = rehearsal.tried(change))
+            changes.append(*needed);
     }
     return changes;
 }

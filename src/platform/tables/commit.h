@@ -21,6 +21,7 @@ public:
     Commit &move(const QString &from, const QString &to);
 
     /// Makes the changes in the order given, in a folder that is made when it is missing. Throws FileError.
+    /// When the disk fails after the commit is marked, it throws too, and the next look into the folder finishes it.
     void run();
 
 private:

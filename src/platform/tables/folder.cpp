@@ -1,5 +1,6 @@
 #include "folder.h"
 
+#include "fileerror.h"
 #include "journal.h"
 #include "xbase.h"
 
@@ -26,7 +27,9 @@ QString Folder::pathOf(const QString &name) const
 
 Folder Folder::subfolder(const QString &name) const
 {
-    return Folder(pathOf(name), m_patience);
+    Folder folder(pathOf(name), m_patience);
+    folder.m_parent = std::make_shared<Folder>(*this);
+    return folder;
 }
 
 bool Folder::exists() const
@@ -36,25 +39,25 @@ bool Folder::exists() const
 
 bool Folder::hasFile(const QString &name) const
 {
-    const Lock guard = settled(Access::Shared);
+    const Guard guard = settled(Access::Shared);
     return QFileInfo::exists(pathOf(name));
 }
 
 QStringList Folder::entries() const
 {
-    const Lock guard = settled(Access::Shared);
+    const Guard guard = settled(Access::Shared);
     return QDir(m_path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QByteArray Folder::readFile(const QString &name) const
 {
-    const Lock guard = settled(Access::Shared);
+    const Guard guard = settled(Access::Shared);
     return ::readFile(pathOf(name));
 }
 
 Table Folder::read(const QString &table) const
 {
-    const Lock guard = settled(Access::Shared);
+    const Guard guard = settled(Access::Shared);
     return readTable(pathOf(table + ".dbf"));
 }
 
@@ -64,7 +67,16 @@ Lock Folder::lock(const QString &name, Access access, Wait wait) const
             wait == Retry ? m_patience : std::chrono::milliseconds::zero()};
 }
 
-Lock Folder::settled(Access access) const
+Folder::Guard Folder::settled(Access access) const
+{
+    Guard guard = m_parent ? m_parent->settled(Access::Shared) : Guard();
+    if (access == Access::Exclusive && !QDir().mkpath(m_path))
+        throw FileError::fromErrno(FileError::Unwritable, m_path);
+    guard.push_back(settledAlone(access));
+    return guard;
+}
+
+Lock Folder::settledAlone(Access access) const
 {
     const auto guard = [this](Access how) { return Lock(lockFile(m_path, "commit"), m_path, how, m_patience); };
 

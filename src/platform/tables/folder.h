@@ -3,6 +3,8 @@
 #include "lock.h"
 #include "table.h"
 
+#include <vector>
+
 /// A folder of our own tables, which other workstations may be using. Names match in any letter case.
 /// Whatever looks into it first finishes or drops a commit that a crash has left, and never sees half of one.
 /// Failures are thrown as FileError.
@@ -16,6 +18,7 @@ public:
     /// Absolute, without a closing separator.
     const QString &path() const { return m_path; }
     QString pathOf(const QString &name) const;
+    /// What is said above holds for it also of the commits of this folder, which may lead into it.
     Folder subfolder(const QString &name) const;
 
     bool exists() const;
@@ -36,9 +39,14 @@ public:
 private:
     friend class Commit;
 
-    /// Keeps commits out (shared), or everybody (exclusive), with no unfinished commit left in the folder.
-    [[nodiscard]] Lock settled(Access access) const;
+    using Guard = std::vector<Lock>;
+
+    /// Keeps commits out (shared), or everybody (exclusive, which makes a missing folder), with no unfinished commit
+    /// left in the folder or in those that it was reached through.
+    [[nodiscard]] Guard settled(Access access) const;
+    [[nodiscard]] Lock settledAlone(Access access) const;
 
     QString m_path;
     std::chrono::milliseconds m_patience;
+    std::shared_ptr<const Folder> m_parent;
 };

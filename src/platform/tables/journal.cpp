@@ -3,14 +3,17 @@
 #include "fileerror.h"
 #include "files.h"
 
-#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+#include <QUuid>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,14 +79,29 @@ void writeFile(const QString &path, QByteArrayView content, const QString &subje
     ::sync_file_range(file.number(), 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
+dev_t diskOf(const QString &path)
+{
+    struct stat status = {};
+    require(::stat(native(path).constData(), &status) == 0, path);
+    return status.st_dev;
+}
+
 /// What would refuse a rename has to refuse the commit now: once it is marked there is no way back.
-void requireChangeable(const QString &path)
+void requireChangeable(const QString &path, dev_t journalDisk)
 {
     QString folder = parentOf(path);
     while (!isThere(folder))
         folder = parentOf(folder);
     require(::access(native(folder + "/.").constData(), W_OK) == 0, path);
     require(::access(native(path).constData(), W_OK) == 0 || errno == ENOENT, path);
+    if (diskOf(folder) != journalDisk)
+        throw FileError(FileError::Unwritable, path, "másik lemezen van");
+}
+
+void rename(const QString &from, const QString &to, const QString &subject)
+{
+    makeFolders(parentOf(to));
+    require(::rename(native(from).constData(), native(to).constData()) == 0, subject);
 }
 
 bool staysInside(const QString &name)
@@ -107,7 +125,7 @@ void Journal::write(const QList<Change> &changes) const
 {
     try {
         stage(changes);
-        require(::rename(native(draftPath()).constData(), native(planPath()).constData()) == 0, m_folder);
+        rename(draftPath(), planPath(), m_folder);
     } catch (const FileError &) {
         discard();
         throw;
@@ -127,12 +145,15 @@ void Journal::stage(const QList<Change> &changes) const
 {
     require(::mkdir(native(m_path).constData(), 0777) == 0, inFolder(changes.first().target));
 
+    const dev_t disk = diskOf(m_path);
     QJsonArray plan;
     for (qsizetype i = 0; i < changes.size(); ++i) {
         const Change &change = changes[i];
         const QString target = inFolder(change.target);
-        requireChangeable(change.kind == Change::Move ? inFolder(change.source) : target);
-        if (change.kind == Change::Put)
+        requireChangeable(target, disk);
+        if (change.kind == Change::Move)
+            requireChangeable(inFolder(change.source), disk);
+        if (change.kind != Change::Remove)
             writeFile(slot(i), change.content, target);
         plan.append(QJsonArray{change.kind, change.target, change.source});
     }
@@ -152,19 +173,10 @@ void Journal::apply(const QList<Change> &changes) const
 
     QSet<QString> touched;
     for (qsizetype i = 0; i < changes.size(); ++i) {
-        const Change &change = changes[i];
-        const QString target = inFolder(change.target);
-        const QString from = change.kind == Change::Put    ? slot(i)
-                             : change.kind == Change::Move ? inFolder(change.source)
-                                                           : target;
-        const QString to = change.kind == Change::Remove ? slot(i) : target;
-        touched += parentOf(target);
-
-        const bool done = !isThere(from) || (change.kind != Change::Put && isThere(to));
-        if (done)
-            continue;
-        makeFolders(parentOf(to));
-        require(::rename(native(from).constData(), native(to).constData()) == 0, target);
+        make(changes[i], slot(i));
+        touched += parentOf(inFolder(changes[i].target));
+        if (changes[i].kind == Change::Move)
+            touched += parentOf(inFolder(changes[i].source));
     }
     for (const QString &folder : std::as_const(touched)) {
         if (isThere(folder))
@@ -172,7 +184,32 @@ void Journal::apply(const QList<Change> &changes) const
     }
 
     require(::unlink(native(planPath()).constData()) == 0, m_folder);
+    // A plan that outlived the slots of its removals would remove what has taken their place.
+    if (std::ranges::count(changes, Change::Remove, &Change::kind))
+        sync(m_path, m_folder);
     discard();
+}
+
+void Journal::make(const Change &change, const QString &slot) const
+{
+    const QString target = inFolder(change.target);
+    switch (change.kind) {
+    case Change::Put:
+        if (isThere(slot))
+            rename(slot, target, target);
+        break;
+    case Change::Remove:
+        if (!isThere(slot) && isThere(target))
+            rename(target, slot, target);
+        break;
+    case Change::Move:
+        if (!isThere(slot))
+            break;
+        if (isThere(inFolder(change.source)))
+            rename(inFolder(change.source), target, target);
+        require(::unlink(native(slot).constData()) == 0, target);
+        break;
+    }
 }
 
 QList<Journal::Change> Journal::markedPlan() const
@@ -194,6 +231,16 @@ QList<Journal::Change> Journal::markedPlan() const
 
 void Journal::discard() const
 {
-    // What cannot be removed now harms nothing, and the next to open the folder tries again.
-    QDir(m_path).removeRecursively();
+    const auto removeEntry = [](const char *path, const struct stat *, int, FTW *) {
+        ::remove(path);
+        return 0;
+    };
+    constexpr int openFolders = 16;
+    ::nftw(native(m_path).constData(), removeEntry, openFolders, FTW_DEPTH | FTW_PHYS);
+
+    // What cannot be removed, such as another user's files in a removed folder, must not block every later commit.
+    if (QFile::exists(m_path)) {
+        const QString aside = inFolder(".discarded-" + QUuid::createUuid().toString(QUuid::Id128));
+        ::rename(native(m_path).constData(), native(aside).constData());
+    }
 }

@@ -6,8 +6,9 @@
 /// How a commit reaches the disk; Commit is its public face. The caller keeps everybody else out of the folder.
 ///
 /// The new files and the plan are staged in the hidden folder `.commit` and synced. Renaming the plan marks the
-/// commit. Each change is then one rename that can be told to have happened, so a marked commit can be replayed
-/// any number of times, and an unmarked one has touched nothing.
+/// commit. Each change is then one rename, and its slot in `.commit` tells whether that has happened: a put empties
+/// its slot, a removal fills it, a move deletes a token there. So a marked commit can be replayed any number of
+/// times, and an unmarked one has touched nothing.
 class Journal
 {
 public:
@@ -31,6 +32,7 @@ public:
 private:
     void stage(const QList<Change> &changes) const;
     void apply(const QList<Change> &changes) const;
+    void make(const Change &change, const QString &slot) const;
     QList<Change> markedPlan() const;
     void discard() const;
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,8 +25,9 @@ Lock::Lock(const QString &lockFile, const QString &subject, Access access, std::
             m_file = Descriptor(lockFile, flags);
     }
     if (!m_file.isOpen()) {
-        if (exclusive)
-            throw FileError::fromErrno(FileError::Unwritable, subject);
+        constexpr int cannotBeMade[] = {ENOENT, ENOTDIR, EACCES, EPERM, EROFS, ENOSPC, EDQUOT};
+        if (exclusive || !std::ranges::count(cannotBeMade, errno))
+            throw FileError::fromErrno(exclusive ? FileError::Unwritable : FileError::Unreadable, subject);
         return;
     }
 

@@ -64,6 +64,16 @@ Value fitted(const Field &field, const Value &value)
     Q_UNREACHABLE();
 }
 
+/// What the column holds of the value; a number that it cannot hold is refused.
+Value checked(const TableLayout &layout, const Field &field, const Value &value)
+{
+    const Value stored = fitted(field, value);
+    if (field.type == Field::Numeric
+        && (!std::isfinite(stored.real()) || QString::number(stored.real(), 'f', field.decimals).size() > field.width))
+        throw FileError(FileError::Unwritable, layout.fileName(), "túl nagy szám: " + field.name);
+    return stored;
+}
+
 } // namespace
 
 QString Value::text() const
@@ -134,11 +144,7 @@ QString Record::padded(const QString &column) const
 void Record::set(const QString &column, const Value &value)
 {
     const qsizetype position = m_layout->requiredPosition(column);
-    const Field &field = fields().at(position);
-    const Value stored = fitted(field, value);
-    if (field.type == Field::Numeric && QString::number(stored.real(), 'f', field.decimals).size() > field.width)
-        throw FileError(FileError::Unwritable, m_layout->fileName(), "túl nagy szám: " + column);
-    m_values[position] = stored;
+    m_values[position] = checked(*m_layout, fields().at(position), value);
 }
 
 void Record::set(const Cells &cells)
@@ -171,9 +177,10 @@ bool Table::addColumn(const Field &field, const Value &initial)
 {
     if (has(field.name))
         return false;
+    const Value stored = checked(*m_layout, field, initial);
     setFields(fields() + QList{field});
     for (Record &row : m_rows)
-        row.m_values.append(fitted(field, initial));
+        row.m_values.append(stored);
     return true;
 }
 

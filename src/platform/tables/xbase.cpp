@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -61,6 +62,13 @@ private:
 
     QByteArray m_bytes{memoHeaderSize, '\0'};
 };
+
+/// A column that its descriptor cannot tell would come back under another name, or shift all behind it.
+bool isDescribable(const Field &field)
+{
+    return field.name.size() <= nameSize && field.name == field.name.toLower() && field.width > 0
+           && field.width <= UCHAR_MAX;
+}
 
 /// The cell has been filled with blanks.
 void writeCell(char *cell, const Field &field, const Value &value, MemoWriter &memos)
@@ -308,6 +316,8 @@ TableImage toImage(const Table &table)
     QByteArray dbf(entrySize * (1 + fields.size()), '\0');
     int rowSize = 1;
     for (char *descriptor = dbf.data() + entrySize; const Field &field : fields) {
+        if (!isDescribable(field))
+            throw FileError(FileError::Unwritable, table.name() + ".dbf", "hibás oszlop: " + field.name);
         qstrncpy(descriptor, field.name.toLatin1().toUpper().constData(), nameSize + 1);
         descriptor[TypeAt] = field.type;
         qToLittleEndian<quint32>(rowSize, descriptor + OffsetAt);

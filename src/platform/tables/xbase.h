@@ -12,7 +12,7 @@ struct TableImage
     QByteArray fpt; ///< empty when the table has no memo column
 };
 
-/// A table of header version 0x30 in code page 1250.
+/// A table of header version 0x30 in code page 1250. Throws FileError for a column that the format cannot hold.
 TableImage toImage(const Table &table);
 
 /// Reads a table of header version 0x03, 0x83, 0xF5 or 0x30 with its memo file, and takes no lock: this is how another
