@@ -1,0 +1,40 @@
+# cmake -DSOURCES=src -P CheckLayers.cmake: fails when a folder includes one that stands below it here.
+# The linker holds the same rule, but not for what a header defines by itself.
+
+# A file belongs to the first entry that its path begins with.
+set(layers platform/tables platform classes shell ledger clients output chapters/editor chapters edition2020 apps)
+
+function(rank result path)
+    foreach(layer IN LISTS layers)
+        if(path MATCHES "^${layer}/")
+            list(FIND layers ${layer} position)
+            set(${result} ${position} PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    message(FATAL_ERROR "${path} lies in no known layer")
+endfunction()
+
+get_filename_component(SOURCES ${SOURCES} ABSOLUTE)
+file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.cpp ${SOURCES}/*.h)
+if(NOT files)
+    message(FATAL_ERROR "No sources in ${SOURCES}")
+endif()
+
+foreach(file IN LISTS files)
+    rank(own ${file})
+    cmake_path(GET file PARENT_PATH folder)
+    file(STRINGS ${SOURCES}/${file} headers REGEX "^#include ")
+    list(TRANSFORM headers REPLACE "^#include .([^\">]*).*" "\\1")
+    foreach(header IN LISTS headers)
+        if(EXISTS ${SOURCES}/${folder}/${header})
+            cmake_path(SET header NORMALIZE ${folder}/${header})
+        endif()
+        if(EXISTS ${SOURCES}/${header})
+            rank(included ${header})
+            if(included GREATER own)
+                message(SEND_ERROR "${file} includes ${header}, which belongs to a layer below its own")
+            endif()
+        endif()
+    endforeach()
+endforeach()
