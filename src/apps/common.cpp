@@ -1,5 +1,6 @@
 #include "assembly.h"
 
+#include "chapters.h"
 #include "clients/cegvalt.h"
 #include "clients/indexel.h"
 #include "clients/tkugyf.h"
@@ -8,7 +9,7 @@
 
 Forms commonForms()
 {
-    return {
+    Forms forms{
         {"cegvalt", [](Program &program) { cegvalt(program); }},
         {"meret", meret},
         {"nevj", nevj},
@@ -16,6 +17,8 @@ Forms commonForms()
         {"indexel", indexel},
         {"kilepes", kilepes},
     };
+    forms.insert(editorsOf(policyChapters()));
+    return forms;
 }
 
 QString webServer()

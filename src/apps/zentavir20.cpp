@@ -18,6 +18,7 @@ Assembly zentavir20()
                     "        a számlarend 8. és 9. számlaosztályának három oldalát érintik.", "",
                     "2020.03 (2024.10.31):",
                     "        A számlarendben a 3. számlaosztály 1. képernyőjének három oldala módosult."},
+        .keepsUnknownAccountKeys = false,
         .webServer = webServer(),
         .installerPath = "static/win2/ZENTAVIR_TEL_2020.exe",
         .orderPath = "megrendel.php",

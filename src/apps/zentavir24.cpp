@@ -15,6 +15,7 @@ Assembly zentavir24()
         .changesTitle = "Merkavo   -  Módosítások",
         .changes = {"2024.01 (2024.10.31):",
                     "         A számviteli törvény 2024. évi módosításai beépítésre kerültek."},
+        .keepsUnknownAccountKeys = true,
         .webServer = webServer(),
         .installerPath = "letoltes/frissites/ZENTAVIR_TEL_2024.exe",
         .orderPath = "szoftverkovetesek-megrendelese",

@@ -21,6 +21,8 @@ struct Edition
     QString changesTitle; ///< of the what's-new form
     QStringList changes;  ///< its lines
 
+    bool keepsUnknownAccountKeys; ///< a placeholder of no account leaves its key in the text, not nothing
+
     QString webServer;       ///< empty when there is none
     QString installerPath;   ///< on that server
     QString orderPath;       ///< of the page there on which the newest edition is ordered

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "chapters/editor/chapter.h"
+#include "shell/program.h"
+
+/// A chapter by its form's name. It is declared only when it is needed, which keeps the start quick.
+struct ChapterEntry
+{
+    QString form;
+    chapter::Chapter (*declare)();
+};
+
+/// The chapters of the accounting policy, in the order of their chain.
+QList<ChapterEntry> policyChapters();
+
+Forms editorsOf(const QList<ChapterEntry> &chapters);

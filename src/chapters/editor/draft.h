@@ -1,0 +1,102 @@
+#pragma once
+
+#include "chapter.h"
+
+#include <QHash>
+
+namespace chapter {
+
+/// A chapter being worked on: its answers and texts, its page flags, its proposals and its closing. It has no window;
+/// the editor tells it what the user does, and then shows what it holds. Failures are thrown as FileError.
+class Draft
+{
+public:
+    /// What a step asks of the window, besides showing the new state.
+    struct Requests
+    {
+        QString focus;
+        QStringList notice;
+    };
+
+    enum Manner {
+        Silently,
+        AsItsButton, ///< with the focus moving into the editor, and with the text's notice
+        OnRequest,   ///< the user has pressed that button
+    };
+
+    Draft(const Chapter &declaration, const Edition &edition, Record client, const Folder &dataSet, Table templates);
+
+    const Chapter &chapter() const { return m_chapter; }
+    const Inputs &in() const { return m_inputs; }
+
+    /// Reads the flags and, until the chapter has been closed once, proposes the blank texts of the pages not done.
+    void open();
+    bool wasClosedBefore() const { return m_closedBefore; }
+
+    // Pages count from 1, and the preview comes after the last.
+
+    int pageCount() const { return int(m_chapter.pages.size()); }
+    int previewPage() const { return pageCount() + 1; }
+    const Page &page(int number) const { return m_chapter.pages.at(number - 1); }
+    /// The current page.
+    int aktlap() const { return m_current; }
+    bool isDone(int page) const { return m_done.value(page - 1); }
+    bool isNeeded(int page) const;
+    bool isComplete() const;
+
+    void turnTo(int page);
+    /// Marks the current page, and turns to the next one that is needed.
+    void turnOn(bool done);
+    /// Turns to the last page that is needed.
+    void turnBack();
+
+    // What the user does. Each stores the change, and then runs its rules.
+
+    void answer(const Choice &choice, int option);
+    void tick(const Ticks &group, const Tick &tick, bool ticked);
+    void type(const Box &box, const QString &text);
+    void run(const Rule &rule);
+    /// Replaces a text by that of a further button, or empties it.
+    void replace(const QString &memo, const Proposal &proposal);
+
+    /// Writes a text's proposal over it. Unless the user has asked for that, a text that is not blank is replaced
+    /// only when the proposal is another than when it was last made, or than when the chapter was opened.
+    void propose(const QString &memo, Manner manner);
+    void set(const QString &field, const Value &value);
+    void focus(const QString &control) { m_requests.focus = control; }
+    Requests takeRequests() { return std::exchange(m_requests, {}); }
+
+    /// Commits the answers and texts.
+    void save() { m_data.save(); }
+    /// Commits them together with the chapter's print lines.
+    void print();
+    /// Commits them together with the flags, the preview memo and the print lines.
+    void close();
+
+    /// The key of a page's row in `kesz`; page 0 is the whole chapter.
+    QString flagKey(int page) const;
+
+private:
+    Q_DISABLE_COPY_MOVE(Draft)
+
+    void kesze();
+    void nyit();
+    void keszv(Table &kesz) const;
+    void writePrintLines(const QString &text);
+    QString plainText() const { return outline::plainText(m_chapter.outline, m_inputs); }
+    std::optional<QString> evaluate(const Proposal &proposal) const;
+
+    const Chapter m_chapter;
+    const Table m_templates;
+    Workspace m_data;
+    const Inputs m_inputs;
+
+    QHash<QString, const Text *> m_texts;
+    QHash<QString, std::optional<QString>> m_lastProposed;
+    QList<bool> m_done;
+    bool m_closedBefore = false;
+    int m_current = 1;
+    Requests m_requests;
+};
+
+} // namespace chapter

@@ -1,0 +1,308 @@
+#include "editor.h"
+
+#include "classes/buttons.h"
+#include "classes/look.h"
+#include "classes/szovegbe.h"
+#include "output/printing.h"
+#include "pageview.h"
+#include "shell/program.h"
+#include "shell/register.h"
+#include "shell/uzen.h"
+
+#include <QScopedValueRollback>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace chapter {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr QColor leftPreviewColour{64, 128, 128};
+
+/// Tabs that keep their width whatever they read, and are narrow enough for eighteen to fit.
+class PageTabs : public QTabWidget
+{
+public:
+    PageTabs()
+    {
+        setObjectName("lp");
+        setTabBar(new Bar);
+        setUsesScrollButtons(false);
+        setFocusPolicy(Qt::NoFocus);
+        tabBar()->setFocusPolicy(Qt::NoFocus);
+    }
+
+private:
+    class Bar : public QTabBar
+    {
+        QSize tabSizeHint(int index) const override
+        {
+            return {fontMetrics().horizontalAdvance("Nyomt.kép") + 4, QTabBar::tabSizeHint(index).height()};
+        }
+        QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+        void wheelEvent(QWheelEvent *) override {}
+    };
+};
+
+/// The window of every chapter. Each step of the user's is run on the draft, and then the window shows the draft.
+class Editor : public Sform
+{
+public:
+    Editor(Program &program, std::unique_ptr<Draft> draft)
+        : Sform(program.screen(), draft->chapter().form, draft->chapter().caption)
+        , m_program(program)
+        , m_menuLock(program.window)
+        , m_draft(std::move(draft))
+    {
+        using namespace ui;
+
+        for (int page = 1; page <= m_draft->previewPage(); ++page)
+            m_tabs->addTab(new QWidget, {});
+        connect(m_tabs, &QTabWidget::currentChanged, this,
+                [this](int index) { perform([=](Draft &draft) { draft.turnTo(index + 1); }); });
+
+        m_autosave.setSingleShot(true);
+        m_autosave.setInterval(700ms);
+        m_autosave.callOnTimeout(this, &Editor::save);
+
+        for (Button *button : {m_command1, m_command2})
+            button->setMinimumWidth(170);
+        QLabel *hint = kisszov("ESC    -    Kilépés a szövegszerkesztésből");
+        Button *printPreview = nykep([this] { previewPrint(); });
+        setContent(Column{Item(m_tabs).growing(), Row{hint, stretch(), m_command1, m_command2, gap(24), printPreview,
+                                                      kilep([this] { reject(); })}},
+                   Resizable);
+        setDesignedSize({1290, 680});
+
+        perform({});
+        if (!focusWidget())
+            view(1)->firstTabStop()->setFocus();
+    }
+
+    ~Editor() override
+    {
+        // Taking the pages down moves the focus, which they must not report to a draft that is gone.
+        m_closed = true;
+        delete m_tabs;
+    }
+
+private:
+    bool onPreview() const { return m_draft->aktlap() == m_draft->previewPage(); }
+    QString nextForm() const { return m_draft->chapter().next.of(m_draft->in()); }
+
+    void perform(const Rule &step)
+    {
+        if (apply(step))
+            save();
+    }
+
+    void performTyping(const Rule &step)
+    {
+        if (apply(step) && !m_autosave.isActive())
+            m_autosave.start();
+    }
+
+    /// False when it is not the user who has caused the step, but the window's own showing or closing.
+    bool apply(const Rule &step)
+    {
+        if (m_showing || m_closed)
+            return false;
+
+        nyithiba(m_program, [&] {
+            m_draft->run(step);
+            showDraft();
+        });
+        const Draft::Requests requests = m_draft->takeRequests();
+        if (const PageView *view = m_views.value(m_draft->aktlap()))
+            moveFocus(view->target(requests.focus));
+        if (requests.notice.size() == 1)
+            uzen1(m_program, requests.notice[0]);
+        else if (!requests.notice.isEmpty())
+            uzen12(m_program, requests.notice[0], requests.notice[1]);
+        return true;
+    }
+
+    void save()
+    {
+        m_autosave.stop();
+        try {
+            m_draft->save();
+            m_saveHasFailed = false;
+        } catch (const FileError &error) {
+            // Said once: every later step tries again, and closing insists.
+            if (!std::exchange(m_saveHasFailed, true))
+                nyithiba(m_program, error);
+        }
+    }
+
+    void showDraft()
+    {
+        const QScopedValueRollback showing(m_showing, true);
+        const int current = m_draft->aktlap();
+        if (onPreview())
+            preview()->setMemo(m_draft->in().value(m_draft->chapter().previewMemo).text());
+        else
+            view(current)->refresh();
+        m_tabs->setCurrentIndex(current - 1);
+
+        for (int page = 1; page <= m_draft->previewPage(); ++page)
+            showTab(page);
+        m_command1->setText(onPreview() ? "Visszalép" : "Kész / Lapoz");
+        m_command2->setText(onPreview() ? "Következő képernyő" : "Nincs kész / Lapoz");
+        m_command2->setHidden(onPreview() && nextForm().isEmpty());
+    }
+
+    void showTab(int page)
+    {
+        QTabBar *bar = m_tabs->tabBar();
+        const int tab = page - 1;
+        const bool isPreview = page == m_draft->previewPage();
+        const bool done = !isPreview && m_draft->isDone(page);
+        const QString caption = isPreview                  ? "Nykép"
+                                : !m_draft->isNeeded(page) ? "Nem kell"
+                                                           : QString::number(page) + (done ? ".o. K" : ".oldal");
+        const QColor colour = page == m_draft->aktlap() ? colours::red
+                              : isPreview && m_preview  ? leftPreviewColour
+                              : done                    ? colours::navy
+                                                        : colours::black;
+        if (bar->tabText(tab) != caption)
+            bar->setTabText(tab, caption);
+        if (bar->isTabEnabled(tab) != m_draft->isNeeded(page))
+            bar->setTabEnabled(tab, m_draft->isNeeded(page));
+        bar->setTabTextColor(tab, colour);
+    }
+
+    /// A page is built when it is first shown.
+    PageView *view(int page)
+    {
+        if (!m_views.contains(page)) {
+            const PageView::Host host{[this](const Rule &step) { perform(step); },
+                                      [this](const Rule &step) { performTyping(step); }, m_command1};
+            place(page, *m_views.insert(page, new PageView(*m_draft, m_draft->page(page), host)));
+        }
+        return m_views.value(page);
+    }
+
+    Szovegbe *preview()
+    {
+        if (!m_preview) {
+            m_preview = new Szovegbe("preview");
+            m_preview->setFont(fixedPitchFont());
+            m_preview->setReadOnly(true);
+            m_preview->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            m_preview->setLineWrapMode(QPlainTextEdit::NoWrap);
+            m_preview->setExits({.enter = m_command1});
+            auto *page = new QWidget;
+            ui::fill(page, m_preview, 12);
+            place(m_draft->previewPage(), page);
+        }
+        return m_preview;
+    }
+
+    void place(int page, QWidget *content)
+    {
+        adopt(content);
+        ui::fill(m_tabs->widget(page - 1), content);
+        content->show();
+    }
+
+    static void moveFocus(QWidget *control)
+    {
+        if (control)
+            control->setFocus();
+    }
+
+    /// Puts the focus where a paging button leaves it.
+    void atlep()
+    {
+        const Condition &takesFocus = m_draft->chapter().previewTakesFocus;
+        if (!onPreview())
+            moveFocus(view(m_draft->aktlap())->firstControl());
+        else if (!takesFocus || takesFocus(m_draft->in()))
+            moveFocus(m_preview);
+    }
+
+    void pressPagingButton(bool first)
+    {
+        if (onPreview() && !first)
+            return accept();
+        perform([&](Draft &draft) { onPreview() ? draft.turnBack() : draft.turnOn(first); });
+        atlep();
+    }
+
+    void previewPrint()
+    {
+        if (!nyithiba(m_program, [this] { m_draft->print(); }))
+            return;
+        m_program.oldal = 1;
+        previewLines(m_program, m_draft->chapter().code.left(2), false);
+    }
+
+    bool closesOnEscape(const QWidget *focused) const override
+    {
+        // The four buttons of the frame; no control of a page does.
+        return !focused || !m_tabs->isAncestorOf(focused);
+    }
+
+    bool closing() override
+    {
+        m_closed = m_closed || nyithiba(m_program, [this] { m_draft->close(); });
+        if (m_closed) {
+            m_autosave.stop();
+            m_program.window.setMark(m_draft->flagKey(0), m_draft->isComplete());
+        }
+        return m_closed;
+    }
+
+    /// "Következő képernyő".
+    void accept() override
+    {
+        Sform::accept();
+        if (m_closed) {
+            m_program.window.allbe();
+            m_program.open(nextForm());
+        }
+    }
+
+    Program &m_program;
+    const MenuLock m_menuLock;
+    const std::unique_ptr<Draft> m_draft;
+
+    PageTabs *m_tabs = new PageTabs;
+    Button *m_command1 = ures(doneButton, {}, [this] { pressPagingButton(true); });
+    Button *m_command2 = ures("command2", {}, [this] { pressPagingButton(false); });
+    QHash<int, PageView *> m_views;
+    Szovegbe *m_preview = nullptr;
+    QTimer m_autosave;
+
+    bool m_showing = false;
+    bool m_saveHasFailed = false;
+    bool m_closed = false;
+};
+
+} // namespace
+
+void edit(Program &program, const Chapter &chapter)
+{
+    std::unique_ptr<Draft> draft;
+    QString refusal;
+    const bool opened = nyithiba(program, [&] {
+        const TableFile ceg(program.pakonyv, "ceg", Access::Shared);
+        const TableFile templates(program.pmkonyv, chapter.templates, Access::Shared);
+        draft = std::make_unique<Draft>(chapter, program.edition, currentClient(program, ceg.table()), program.pkonyv,
+                                        templates.table());
+        refusal = chapter.refusal.of(draft->in());
+        if (refusal.isEmpty())
+            draft->open();
+    });
+
+    if (!refusal.isEmpty())
+        uzen1(program, refusal);
+    else if (opened)
+        (new Editor(program, std::move(draft)))->present();
+}
+
+} // namespace chapter

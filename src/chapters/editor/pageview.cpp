@@ -1,0 +1,291 @@
+#include "pageview.h"
+
+#include "classes/buttons.h"
+#include "classes/csop.h"
+#include "classes/look.h"
+#include "classes/szovegbe.h"
+#include "shell/text.h"
+
+namespace chapter {
+
+using namespace ui;
+
+namespace {
+
+constexpr int pageColumns = 170;  // characters of a caption across the page
+constexpr int buttonColumns = 40; // and of a text button
+constexpr int withinLine = 0;
+
+QString fitted(const QString &caption, int columns)
+{
+    return columns == withinLine ? caption : wrapped(caption, columns);
+}
+
+bool isLabel(const Element &element, Label::Kind kind)
+{
+    const auto *label = std::get_if<Label>(&element);
+    return label && label->kind == kind;
+}
+
+int heightShare(const Elements &elements)
+{
+    int share = 0;
+    for (const Text *text : all<Text>(elements))
+        share += text->heightShare;
+    return share;
+}
+
+} // namespace
+
+PageView::PageView(const Draft &draft, const Page &page, Host host)
+    : m_draft(draft)
+    , m_in(draft.in())
+    , m_page(page)
+    , m_host(std::move(host))
+{
+    // The first line holds the heading and the references; the editors share what the rest leaves.
+    Item heading;
+    QStringList references;
+    Items body;
+    for (const Element &element : page.elements) {
+        if (isLabel(element, Label::Law))
+            references.append(std::get<Label>(element).text);
+        else if (isLabel(element, Label::Heading) && &element == &page.elements.front())
+            heading = build(element, withinLine);
+        else
+            body.append(build(element, pageColumns));
+    }
+
+    Items laws;
+    for (const QString &reference : std::as_const(references))
+        laws.append(kisszov(reference));
+    if (isLabel(page.elements.front(), Label::Heading) || !laws.isEmpty())
+        body.prepend(Row{heading, stretch(), Row(laws, 18)});
+    // While no editor is shown, this keeps the rest at the top.
+    auto *slack = new QWidget;
+    body.append(Item(slack).growing());
+    m_bindings.append([=, this] {
+        const auto isShown = [this](const Szovegbe *editor) { return editor->isVisibleTo(this); };
+        slack->setHidden(std::ranges::any_of(findChildren<Szovegbe *>(), isShown));
+    });
+    fill(this, Column(body), 12);
+}
+
+void PageView::refresh()
+{
+    for (const auto &update : std::as_const(m_bindings))
+        update();
+    routeKeys();
+}
+
+QWidget *PageView::target(const QString &name) const
+{
+    if (name == doneButton)
+        return m_host.doneButton;
+    QWidget *named = name.isEmpty() ? nullptr : findChild<QWidget *>(name);
+    return !named || isUsable(named) ? named : tabStopAfter(named);
+}
+
+bool PageView::isUsable(const QWidget *control) const
+{
+    return control->isVisibleTo(this) && control->isEnabled();
+}
+
+QWidget *PageView::tabStopAfter(const QWidget *start) const
+{
+    for (QWidget *control = start->nextInFocusChain(); isAncestorOf(control) && control != this;
+         control = control->nextInFocusChain()) {
+        if (control->focusPolicy() & Qt::TabFocus && isUsable(control))
+            return control;
+    }
+    return m_host.doneButton;
+}
+
+QWidget *PageView::firstControl() const
+{
+    const QList<const Text *> texts = all<Text>(m_page.elements);
+    return target(m_page.first.value_or(texts.isEmpty() ? QString() : texts.first()->field));
+}
+
+void PageView::routeKeys()
+{
+    const QList<const Text *> texts = all<Text>(m_page.elements);
+    const auto editorAt = [&](qsizetype at) { return at >= 0 && at < texts.size() ? texts[at]->field : doneButton; };
+    const auto either = [this](const QString &told, const QString &usual) {
+        return target(told.isEmpty() ? usual : told);
+    };
+
+    for (qsizetype at = 0; at < texts.size(); ++at) {
+        const Text &text = *texts[at];
+        findChild<Szovegbe *>(text.field)
+            ->setExits({.escape = either(text.escapeTarget, editorAt(at + 1)),
+                        .up = either(text.upTarget, editorAt(at - 1)),
+                        .enter = either(text.enterTarget, editorAt(at + 1))});
+    }
+}
+
+Item PageView::build(const Element &element, int columns)
+{
+    return std::visit([&](const auto &part) { return build(part, columns); },
+                      static_cast<const Element::variant &>(element));
+}
+
+Items PageView::buildAll(const Elements &elements, int columns)
+{
+    Items items;
+    for (const Element &element : elements)
+        items.append(build(element, columns));
+    return items;
+}
+
+Item PageView::build(const Label &label, int columns)
+{
+    const QString text = fitted(label.text, columns);
+    QLabel *shown = label.kind == Label::Heading      ? cim(text)
+                    : label.kind == Label::Subheading ? alcim(text)
+                    : label.kind == Label::Hint       ? sszov(text)
+                    : label.kind == Label::Law        ? kisszov(text)
+                                                      : szov(text);
+    shown->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return shown;
+}
+
+Item PageView::build(const Text &text, int)
+{
+    auto *editor = new Szovegbe(text.field);
+    editor->setFont(fixedPitchFont());
+    editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    editor->setMinimumHeight(58);
+
+    // The memo as the editor last had it: so a text that nobody touches is stored back byte for byte.
+    auto shown = std::make_shared<std::optional<QString>>();
+    m_bindings.append([=, this, &text] {
+        if (const QString memo = m_in.value(text.field).text(); memo != *shown)
+            editor->setMemo(shown->emplace(memo));
+    });
+    connect(editor, &Szovegbe::edited, this, [=, this, &text] {
+        m_host.performTyping([&](Draft &draft) { draft.set(text.field, shown->emplace(editor->memo())); });
+    });
+    connect(editor, &Szovegbe::left, this, [this] { m_host.perform({}); });
+
+    return Row{Item(editor).growing(), buttonsOf(text)}.growing(text.heightShare);
+}
+
+Item PageView::buttonsOf(const Text &text)
+{
+    const auto button = [&](const QString &name, const QString &caption, const Rule &rule) {
+        return alap(text.field + u'.' + name, wrapped(caption, buttonColumns), [=, this] { m_host.perform(rule); });
+    };
+    const auto replacing = [&text](const Proposal &proposal) -> Rule {
+        return [&text, proposal](Draft &draft) { draft.replace(text.field, proposal); };
+    };
+
+    Items column;
+    if (text.proposal && text.hasButton) {
+        const QString &caption = text.buttonCaption.isEmpty() ? m_draft.chapter().proposalCaption : text.buttonCaption;
+        column.append(button("alap1", caption, [&text](Draft &draft) { draft.propose(text.field, Draft::OnRequest); }));
+    }
+    for (int number = 3; const Text::Offer &offer : text.offers)
+        column.append(button("alap" + QString::number(number++), offer.caption, replacing(offer.proposal)));
+    column.append(button("alap2", "Szöveg törlése", replacing([](const Inputs &) { return QString(); })));
+    for (const QString &note : text.notes)
+        column.append(sszov(wrapped(note, buttonColumns)));
+    column.append(stretch());
+
+    QWidget *side = Column(column, 4).toWidget();
+    side->setFixedWidth(290);
+    return side;
+}
+
+Entry *PageView::entry(const Box &box)
+{
+    const auto [table, column] = m_in.locate(box.field);
+    const Field *field = m_in.table(table).field(column);
+    auto *entry = new Entry(box.field, field ? field->width : 0);
+    if (box.shownLength > 0)
+        entry->showing(box.shownLength);
+    if (!box.isTabStop)
+        entry->setFocusPolicy(Qt::ClickFocus);
+
+    m_bindings.append([=, this, &box] {
+        // The table drops the blanks at the end, which the user may be about to type on from.
+        if (const QString stored = m_in.value(box.field).text(); stored != memtor(entry->text()))
+            entry->setText(stored);
+    });
+    connect(entry, &Entry::textEdited, this,
+            [this, &box](const QString &text) { m_host.performTyping([&](Draft &draft) { draft.type(box, text); }); });
+    connect(entry, &Entry::left, this, [this, &box] { m_host.perform(box.leavingRule); });
+    return entry;
+}
+
+Item PageView::build(const Box &box, int)
+{
+    return entry(box);
+}
+
+Item PageView::build(const Choice &choice, int columns)
+{
+    QList<Csop::Option> options;
+    for (const Choice::Option &option : choice.options) {
+        Item sequel;
+        if (option.box) {
+            Entry *box = entry(*option.box);
+            m_bindings.append([=, this, &choice, number = options.size() + 1] {
+                box->setEnabled(m_in.answer(choice.field) == number);
+            });
+            sequel = Row{box, option.sequel};
+        }
+        options.append({fitted(option.caption, columns), sequel});
+    }
+
+    auto *group = new Csop(choice.field, options, choice.orientation);
+    if (choice.actsOnLeaving)
+        group->takingOnLeaving();
+    m_bindings.append([=, this, &choice] {
+        if (const int answer = m_in.answer(choice.field); answer != group->value())
+            group->setValue(answer);
+    });
+    connect(group, &Csop::chosen, this,
+            [this, &choice](int option) { m_host.perform([&](Draft &draft) { draft.answer(choice, option); }); });
+    return group;
+}
+
+Item PageView::build(const Ticks &group, int columns)
+{
+    const qsizetype perColumn = (group.ticks.size() + group.columns - 1) / group.columns;
+    QList<Items> stacks(group.columns);
+    for (qsizetype at = 0; at < group.ticks.size(); ++at) {
+        const Tick &tick = group.ticks[at];
+        QCheckBox *box = val(tick.field, fitted(tick.caption, columns / group.columns));
+        m_bindings.append([=, this, &tick] { box->setChecked(m_in.ticked(tick.field)); });
+        connect(box, &QCheckBox::clicked, this, [this, &group, &tick](bool ticked) {
+            m_host.perform([&](Draft &draft) { draft.tick(group, tick, ticked); });
+        });
+        stacks[at / perColumn].append(box);
+    }
+
+    Items row;
+    for (const Items &stack : std::as_const(stacks))
+        row.append(Column(stack, 2).aligned(Qt::AlignTop));
+    row.append(columns == withinLine ? Item() : stretch());
+    return Row(row, 28);
+}
+
+Item PageView::build(const Block &block, int columns)
+{
+    if (block.direction == Block::Across)
+        return Row(buildAll(block.elements, withinLine) + Items{stretch()});
+
+    if (block.direction == Block::Tabular) {
+        QList<Items> lines;
+        for (const Element &line : block.elements)
+            lines.append(buildAll(std::get<Block>(line).elements, withinLine));
+        return Grid(lines);
+    }
+
+    QWidget *shown = Column(buildAll(block.elements, columns)).toWidget();
+    m_bindings.append([=, this, &block] { shown->setVisible(block.shownIf(m_in)); });
+    return Item(shown).growing(columns == withinLine ? 0 : heightShare(block.elements));
+}
+
+} // namespace chapter

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "classes/layout.h"
+#include "draft.h"
+
+class Entry;
+
+namespace chapter {
+
+/// The controls of one content page. They show the draft, and report what the user does as steps to be run on it.
+class PageView : public QWidget
+{
+    Q_OBJECT
+public:
+    /// What the page needs of its window.
+    struct Host
+    {
+        /// Runs a step, shows its outcome and saves it.
+        std::function<void(const Rule &)> perform;
+        /// The same for a key typed, which is saved a moment later.
+        std::function<void(const Rule &)> performTyping;
+        QWidget *doneButton;
+    };
+
+    PageView(const Draft &draft, const Page &page, Host host);
+
+    /// Makes every control show what the draft holds now.
+    void refresh();
+
+    /// The control of that name. For one that is hidden or disabled it is the next that is not, else "Kész / Lapoz";
+    /// null when the page has no such control.
+    QWidget *target(const QString &name) const;
+    /// Where the paging buttons put the focus; null to leave it.
+    QWidget *firstControl() const;
+    QWidget *firstTabStop() const { return tabStopAfter(this); }
+
+private:
+    /// `columns` is the room that captions have, in characters; none within a line, where nothing wraps.
+    ui::Item build(const Element &element, int columns);
+    ui::Item build(const Label &label, int columns);
+    ui::Item build(const Text &text, int columns);
+    ui::Item build(const Box &box, int columns);
+    ui::Item build(const Choice &choice, int columns);
+    ui::Item build(const Ticks &group, int columns);
+    ui::Item build(const Block &block, int columns);
+    ui::Items buildAll(const Elements &elements, int columns);
+    Entry *entry(const Box &box);
+    ui::Item buttonsOf(const Text &text);
+    void routeKeys();
+    bool isUsable(const QWidget *control) const;
+    QWidget *tabStopAfter(const QWidget *start) const;
+
+    const Draft &m_draft;
+    const Inputs &m_in;
+    const Page &m_page;
+    Host m_host;
+    QList<std::function<void()>> m_bindings; ///< each brings one control up to date
+};
+
+} // namespace chapter

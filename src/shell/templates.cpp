@@ -1,0 +1,15 @@
+#include "templates.h"
+
+QString templateKeyColumn(const Table &templates)
+{
+    return templates.has("bkod") ? "bkod" : "kod";
+}
+
+QString templateText(const Table &templates, const QString &key, int alternative)
+{
+    const QString column = "sz" + QString::number(alternative);
+    const Record *row = templates.find(templateKeyColumn(templates), key);
+    if (!row || !row->has(column))
+        throw MissingTemplate(FileError::Damaged, templates.name() + ".dbf", "hiányzó szöveg: " + key + "/" + column);
+    return row->text(column);
+}

@@ -1,0 +1,139 @@
+// What has to hold of every chapter's declaration.
+
+#include "apps/chapters.h"
+#include "support/drafttest.h"
+
+#include <QAction>
+#include <QRegularExpression>
+#include <QTabBar>
+
+using namespace chapter;
+
+namespace {
+
+class EveryChapter : public DraftTest
+{
+protected:
+    void forEach(const std::function<void(const Chapter &)> &check)
+    {
+        for (const ChapterEntry &entry : policyChapters()) {
+            SCOPED_TRACE(entry.form.toStdString());
+            const Chapter declaration = entry.declare();
+            ASSERT_EQ(declaration.form, entry.form);
+            check(declaration);
+        }
+    }
+
+    /// Calls back once for every option of every question, and for every box ticked by itself and with all before it.
+    void varyAnswers(const std::function<void()> &check)
+    {
+        check();
+        for (const Choice *choice : allOf<Choice>(draft().chapter())) {
+            for (int option = 1; option <= choice->options.size(); ++option) {
+                answer(choice->field, option);
+                check();
+            }
+        }
+        for (const bool keep : {false, true}) {
+            for (const Ticks *group : allOf<Ticks>(draft().chapter())) {
+                for (const Tick &box : group->ticks) {
+                    tick(box.field);
+                    check();
+                    tick(box.field, keep);
+                }
+            }
+        }
+    }
+};
+
+TEST_P(EveryChapter, ProposesOnlyShippedTextsAndLeavesNoPlaceholder)
+{
+    for (const int type : {1, 2, 3, 4}) {
+        forEach([&](const Chapter &declaration) {
+            open(declaration, {{"bmod", std::min(type, 3)}, {"merleg", type}, {"ermod16", type}, {"ermod", type}},
+                 Shipped);
+            varyAnswers([&] {
+                for (const Text *text : allOf<Text>(draft().chapter())) {
+                    // A missing template throws here, where the editor would pass it over.
+                    const QString proposal = text->proposal ? text->proposal(draft().in()).value_or("") : "";
+                    ASSERT_FALSE(proposal.contains(u'&')) << text->field.toStdString();
+                }
+            });
+        });
+    }
+}
+
+TEST_P(EveryChapter, PrintsEachOfItsTextsOnceInBothRenderings)
+{
+    forEach([&](const Chapter &declaration) {
+        open(declaration);
+        QHash<QString, int> mostPlain, mostRich;
+        varyAnswers([&] {
+            nameEveryText();
+            const QString asPlain = plain(), asRich = rich();
+            for (const Text *text : allOf<Text>(draft().chapter())) {
+                const QRegularExpression name("\\b" + text->field + "\\b");
+                mostPlain[text->field] = std::max(mostPlain[text->field], int(asPlain.count(name)));
+                mostRich[text->field] = std::max(mostRich[text->field], int(asRich.count(name)));
+            }
+        });
+        for (const Text *text : allOf<Text>(draft().chapter())) {
+            EXPECT_EQ(mostPlain[text->field], 1) << text->field.toStdString();
+            EXPECT_EQ(mostRich[text->field], 1) << text->field.toStdString();
+        }
+    });
+}
+
+TEST_P(EveryChapter, HasAFlagRowForEachPageAndNamesOnlyItsOwnControls)
+{
+    forEach([&](const Chapter &declaration) {
+        open(declaration);
+        const Table kesz = data.read("kesz");
+        for (int number = 1; number <= draft().pageCount(); ++number) {
+            EXPECT_TRUE(kesz.find("lap", draft().flagKey(number))) << number;
+
+            const Page &page = draft().page(number);
+            QStringList controls{"", doneButton};
+            QStringList targets{page.first.value_or("")};
+            for (const Text *text : all<Text>(page.elements)) {
+                controls += {text->field, text->field + ".alap1"};
+                targets += {text->escapeTarget, text->enterTarget, text->upTarget};
+            }
+            const Chapter onePage{.pages = {page}};
+            for (const Box *box : boxesOf(onePage)) {
+                controls += box->field;
+                EXPECT_NO_THROW(type(box->field, "1"));
+            }
+            for (const Choice *choice : all<Choice>(page.elements))
+                controls += choice->field;
+            for (const Ticks *group : all<Ticks>(page.elements))
+                std::ranges::transform(group->ticks, std::back_inserter(controls), &Tick::field);
+            EXPECT_THAT(controls, testing::IsSupersetOf(QSet(targets.begin(), targets.end()).values())) << number;
+        }
+    });
+}
+
+TEST_P(EveryChapter, FitsALaptopsScreenAndIsDoneWhenEveryPageIs)
+{
+    enter();
+    forEach([&](const Chapter &declaration) {
+        user.choose(declaration.form);
+        ASSERT_EQ(user.formName(), declaration.form);
+        const auto *tabs = user.form()->findChild<QTabBar *>();
+        EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), tabs->width());
+
+        while (user.text("command1") == "Kész / Lapoz") {
+            const QSize needed = user.form()->minimumSizeHint();
+            EXPECT_TRUE(needed.width() <= 1290 && needed.height() <= 680)
+                << "page " << tabs->currentIndex() + 1 << ": " << needed.width() << "x" << needed.height();
+            user.click("command1");
+            ASSERT_EQ(user.message(), "");
+        }
+        user.click("kilep");
+        EXPECT_TRUE(user.bar(declaration.form)->isChecked());
+    });
+}
+
+FOR_BOTH_EDITIONS(EveryChapter);
+
+} // namespace

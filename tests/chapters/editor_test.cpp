@@ -1,0 +1,150 @@
+#include "classes/look.h"
+#include "platform/tables/commit.h"
+#include "support/programtest.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTabBar>
+
+namespace {
+
+class Editor : public EditionsTest
+{
+protected:
+    void open(const QString &form)
+    {
+        enter();
+        user.choose(form);
+    }
+    QTabBar *tabs() const { return user.form()->findChild<QTabBar *>(); }
+    Record stored(const QString &table) const { return dataSet().read(table).record(); }
+};
+
+TEST_P(Editor, PagesByKeyboardAndHandsOverToTheNextChapter)
+{
+    open("kbeszkot");
+    EXPECT_TRUE(program().window.menutilt());
+    EXPECT_EQ(user.focus(), "szov1");
+
+    user.press(Qt::Key_Escape);
+    EXPECT_EQ(user.focus(), "konyvv");
+    user.press(Qt::Key_Escape);
+    user.type("4");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(user.focus(), "konyvv");
+    user.type("2");
+    EXPECT_EQ(user.focus(), "command1");
+    EXPECT_EQ(stored("beszkot").number("konyvv"), 2);
+
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(user.focus(), "szov2");
+    EXPECT_EQ(tabs()->tabText(0) + tabs()->tabText(1), "1.o. K2.oldal");
+    EXPECT_EQ(tabs()->tabTextColor(0), colours::navy);
+    EXPECT_EQ(tabs()->tabTextColor(1), colours::red);
+
+    user.press(Qt::Key_Return);
+    user.type("2");
+    EXPECT_EQ(user.focus(), "dat12");
+    user.type("június 30-i");
+    user.press(Qt::Key_Return, 3);
+    EXPECT_EQ(user.focus(), "mdat2");
+
+    user.click("Nykép");
+    EXPECT_THAT(user.text("preview"), Holds("június 30-i"));
+    user.click("Visszalép");
+    EXPECT_EQ(tabs()->currentIndex(), is2024() ? 12 : 13);
+    user.click("Nincs kész / Lapoz");
+    EXPECT_EQ(user.focus(), is2024() ? "command2" : "preview");
+
+    user.click("Következő képernyő");
+    EXPECT_EQ(user.formName(), "kkonyvk");
+    EXPECT_TRUE(program().window.menutilt());
+    EXPECT_FALSE(user.bar("kbeszkot")->isChecked());
+    EXPECT_TRUE(dataSet().read("kesz").find("lap", "B02")->flag("lkesz"));
+
+    user.press(Qt::Key_Escape, 2);
+    EXPECT_EQ(user.formName(), "foprog");
+    EXPECT_FALSE(program().window.menutilt());
+}
+
+TEST_P(Editor, TypedTextIsSavedWithinASecondAndByTheCloseBox)
+{
+    open("kkonyvk");
+    user.fill("szov1", "Első");
+    EXPECT_TRUE(waitUntil([&] { return stored("konyvkot").text("szov1") == "Első"; }, 1000));
+
+    user.press(Qt::Key_Return);
+    user.type("ñ");
+    user.closeWindow();
+    EXPECT_EQ(stored("konyvkot").text("szov1"), "Első\r\nn");
+    EXPECT_EQ(user.formName(), "foprog");
+}
+
+TEST_P(Editor, AnOptionsBoxRebuildsTheTextWhenItIsLeft)
+{
+    open("kkonyvk");
+    user.click("2.oldal");
+    EXPECT_FALSE(user.control("mikorsz")->isEnabled());
+    user.click("mikor.cs2");
+    EXPECT_EQ(user.focus(), "szov2");
+
+    user.fill("mikorsz", "minden nap");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(user.focus(), "szov2");
+    EXPECT_TRUE(user.text("szov2").endsWith(" minden nap"));
+
+    user.click("mikor.cs1");
+    EXPECT_EQ(user.text("mikorsz"), "");
+    user.click("Szöveg törlése");
+    EXPECT_EQ(user.text("szov2") + user.focus(), "szov2");
+}
+
+TEST_P(Editor, AnEmptyProposalIsExplainedOnlyWhenAskedFor)
+{
+    open("kbeszkot");
+    user.click("11.oldal");
+    user.fill("szov10", "x");
+    user.click("Eredeti szöveg visszaállítása");
+    EXPECT_EQ(user.acknowledge(), "Csak éves beszámoló esetén jelenik meg szöveg.");
+    EXPECT_EQ(user.text("szov10"), "");
+}
+
+TEST_P(Editor, ThePrintPreviewWritesLinesButNoFlags)
+{
+    open("kkonyvk");
+    user.click("Nyomtatási kép");
+    EXPECT_NE(user.formName(), "kkonyvk");
+    user.press(Qt::Key_Escape);
+    EXPECT_EQ(user.formName(), "kkonyvk");
+    EXPECT_TRUE(dataSet().read("nyom").find("cskod", "2101"));
+    EXPECT_FALSE(dataSet().read("kesz").find("lap", "K99")->flag("lkesz"));
+}
+
+TEST_P(Editor, AFailedClosingKeepsTheFormOpen)
+{
+    open("kkonyvk");
+    const QString kesz = dataSet().pathOf("kesz.dbf");
+    QDir().remove(kesz);
+    QDir().mkdir(kesz);
+    user.click("Nykép");
+    user.click("Következő képernyő");
+    EXPECT_THAT(user.acknowledge(), Holds("kesz.dbf: nem írható"));
+    EXPECT_EQ(user.formName(), "kkonyvk");
+
+    QDir().rmdir(kesz);
+    user.click("kilep");
+    EXPECT_TRUE(dataSet().read("kesz").find("lap", "K99")->flag("lkesz"));
+}
+
+TEST_P(Editor, WithoutItsTemplatesItDoesNotOpen)
+{
+    enter();
+    Commit(program().pmkonyv).remove("kkot.dbf").run();
+    user.choose("kkonyvk");
+    EXPECT_THAT(user.acknowledge(), Holds("kkot.dbf: hiányzik"));
+    EXPECT_TRUE(user.canChoose("kkonyvk"));
+}
+
+FOR_BOTH_EDITIONS(Editor);
+
+} // namespace
