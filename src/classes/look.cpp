@@ -21,6 +21,9 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
+        if (metric == PM_TabBarTabHSpace)
+            return 9; // narrow enough for a chapter's eighteen tabs to fit
+
         const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
         const bool isMark = metric == PM_IndicatorWidth || metric == PM_IndicatorHeight
                             || metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight;

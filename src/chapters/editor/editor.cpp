@@ -10,6 +10,7 @@
 #include "shell/uzen.h"
 
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -22,7 +23,7 @@ using namespace std::chrono_literals;
 
 constexpr QColor leftPreviewColour{64, 128, 128};
 
-/// Tabs that keep their width whatever they read, and are narrow enough for eighteen to fit.
+/// Tabs that keep their width when a page is marked.
 class PageTabs : public QTabWidget
 {
 public:
@@ -40,7 +41,10 @@ private:
     {
         QSize tabSizeHint(int index) const override
         {
-            return {fontMetrics().horizontalAdvance("Nyomt.kép") + 4, QTabBar::tabSizeHint(index).height()};
+            const int longest =
+                std::max(fontMetrics().horizontalAdvance("10.oldal"), fontMetrics().horizontalAdvance(tabText(index)));
+            return {longest + 2 * style()->pixelMetric(QStyle::PM_TabBarTabHSpace),
+                    QTabBar::tabSizeHint(index).height()};
         }
         QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
         void wheelEvent(QWheelEvent *) override {}
