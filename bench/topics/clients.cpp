@@ -1,7 +1,10 @@
 // Makes the clients and the years that the later topics work in, and times creation, entry and the picker.
 
 #include "bench.h"
+#include "clients/indexel.h"
 #include "shell/register.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -69,6 +72,11 @@ void takeScreenshots(Bench &bench)
     user.choose("indexel");
     bench.screenshot("indexel");
     user.press(Qt::Key_Escape);
+    user.perform([&] {
+        // The progress form never waits for the user, but lets a timer in.
+        QTimer::singleShot(0, [&] { bench.screenshot("index"); });
+        rebuildWithProgress(user.program(), user.program().pkonyv);
+    });
     bench.leave();
 }
 

@@ -65,18 +65,18 @@ Cegvalt::Cegvalt(Program &program, Konvert konvert, const Record &beall, const R
     , m_menuLock(std::in_place, program.window)
 {
     Container *releaseCheck = framed(m_figyel);
+    m_vcnev->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     removeCloseBox();
     setContent(Column{
         centred(cim("Ügyfél és könyvelési év kiválasztása")),
         gap(),
         Grid{
-            {"Ügyfél:", Row{m_vckod, Item(m_vcnev).growing()}},
+            {"Ügyfél:", Row{m_vckod, m_vcnev}},
             {"Év:", Row{m_vev, stretch(), f3(m_vckod, "- Ügyfelek")}},
         },
         gap(4),
         Row{stretch(), m_belep, ures("kilep", "Kilép a programból", [this] { reject(); }), stretch()},
-        gap(4),
-        vonal(),
+        gap(12),
         Row{framed(ures("helyre", "Sérült állomány helyreállítása", [this] { repair(); })->outOfTabOrder()), stretch(),
             releaseCheck},
     });

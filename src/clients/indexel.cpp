@@ -25,7 +25,7 @@ public:
         m_bar->setMinimumWidth(420);
 
         auto *frame = new QFrame;
-        frame->setFrameStyle(QFrame::StyledPanel);
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
         fill(frame, Column{centred(cim(title)), centred(szov("Kis türelmet kérek!")), gap(4), m_bar}, 18);
         setContent(frame);
         layout()->setContentsMargins({});
