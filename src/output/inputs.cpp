@@ -4,9 +4,11 @@
 #include "shell/templates.h"
 #include "shell/text.h"
 
-Inputs::Inputs(const Edition &edition, Record client, Workspace &data, QString answerTable, const Table *templates)
+Inputs::Inputs(const Edition &edition, Record client, int pev, Workspace &data, QString answerTable,
+               const Table *templates)
     : edition(edition)
     , client(std::move(client))
+    , pev(pev)
     , m_data(data)
     , m_answerTable(std::move(answerTable))
     , m_templates(templates)

@@ -13,11 +13,12 @@ class Inputs
 {
 public:
     /// Without templates it serves an outline, which reads none.
-    Inputs(const Edition &edition, Record client, Workspace &data, QString answerTable,
+    Inputs(const Edition &edition, Record client, int pev, Workspace &data, QString answerTable,
            const Table *templates = nullptr);
 
     const Edition &edition;
     const Record client; ///< the client's row of the register
+    const int pev;       ///< the business year
 
     Value value(const QString &field) const;
     int answer(const QString &field) const { return value(field).number(); }

@@ -84,7 +84,7 @@ Draft &DraftTest::open(const Chapter &chapter, const Cells &client, Templates te
     ceg.append(Cells{{"bmod", 1}, {"merleg", 1}, {"ermod16", 1}, {"ermod", 1}} + client);
 
     const Table shipped = folder.subfolder(m_edition->templateFolder).read(chapter.templates);
-    m_draft = std::make_unique<Draft>(chapter, *m_edition, ceg.record(), data,
+    m_draft = std::make_unique<Draft>(chapter, *m_edition, ceg.record(), pev, data,
                                       templates == Markers ? asMarkers(shipped) : shipped);
     m_draft->open();
     return *m_draft;
@@ -113,6 +113,15 @@ void DraftTest::tick(const QString &field, bool ticked)
             return m_draft->tick(*group, *found, ticked);
     }
     throw std::runtime_error("the chapter has no " + field.toStdString());
+}
+
+void DraftTest::tickAll(int page, bool ticked)
+{
+    const QList<const SelectAll *> buttons = all<SelectAll>(m_draft->page(page).elements);
+    if (buttons.isEmpty())
+        throw std::runtime_error("the page cannot tick all its boxes");
+    m_draft->turnTo(page);
+    m_draft->tickAll(*buttons.first(), ticked);
 }
 
 void DraftTest::type(const QString &field, const QString &text)

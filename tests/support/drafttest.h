@@ -22,6 +22,8 @@ protected:
     // What the user does, by field.
     void answer(const QString &field, int option);
     void tick(const QString &field, bool ticked = true);
+    /// Turns to the page and presses "Összes kijelölése", or "Összes kijelölést levesz".
+    void tickAll(int page, bool ticked = true);
     /// Types into a box and leaves it.
     void type(const QString &field, const QString &text);
     void pressProposal(const QString &memo) { draft().propose(memo, chapter::Draft::OnRequest); }
@@ -37,6 +39,7 @@ protected:
     QString rich() const;
 
     const Folder data; ///< the data set
+    int pev = 2024;    ///< the business year of the next open()
 
 private:
     std::optional<Edition> m_edition;

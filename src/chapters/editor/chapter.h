@@ -33,13 +33,13 @@ struct Label
     enum Kind { Heading, Subheading, Prompt, Hint, Law };
 
     Kind kind;
-    QString text;
+    Wording text; ///< read once, when its page is first shown
 };
 
 template <Label::Kind labelKind>
 struct LabelOf : Label
 {
-    explicit LabelOf(const QString &text)
+    explicit LabelOf(const Wording &text)
         : Label{labelKind, text}
     {}
 };
@@ -191,6 +191,12 @@ struct Ticks : Declaration<Ticks>
     bool isExclusive = false;
 };
 
+/// Two buttons: "selectAll" ticks every box of the page and "selectNone" clears them. Then only this rule runs.
+struct SelectAll
+{
+    Rule rule;
+};
+
 // Arrangement.
 
 struct Element;
@@ -207,7 +213,7 @@ struct Block
     EditionTag only = BothEditions;
 };
 
-struct Element : std::variant<Label, Text, Box, Choice, Ticks, Block>
+struct Element : std::variant<Label, Text, Box, Choice, Ticks, SelectAll, Block>
 {
     using variant::variant;
 };

@@ -20,11 +20,12 @@ QString chapterPrefix(const QString &code)
 
 } // namespace
 
-Draft::Draft(const Chapter &declaration, const Edition &edition, Record client, const Folder &dataSet, Table templates)
+Draft::Draft(const Chapter &declaration, const Edition &edition, Record client, int pev, const Folder &dataSet,
+             Table templates)
     : m_chapter(forEdition(declaration, edition))
     , m_templates(std::move(templates))
     , m_data(dataSet)
-    , m_inputs(edition, std::move(client), m_data, m_chapter.answerTable, &m_templates)
+    , m_inputs(edition, std::move(client), pev, m_data, m_chapter.answerTable, &m_templates)
 {
     for (const Page &page : m_chapter.pages) {
         for (const Text *text : all<Text>(page.elements))
@@ -143,6 +144,15 @@ void Draft::tick(const Ticks &group, const Tick &tick, bool ticked)
     run(tick.rule + group.rule);
 }
 
+void Draft::tickAll(const SelectAll &buttons, bool ticked)
+{
+    for (const Ticks *group : all<Ticks>(page(m_current).elements)) {
+        for (const Tick &tick : group->ticks)
+            set(tick.field, ticked);
+    }
+    run(buttons.rule);
+}
+
 void Draft::type(const Box &box, const QString &text)
 {
     set(box.field, text);
@@ -159,7 +169,6 @@ void Draft::replace(const QString &memo, const Proposal &proposal)
 {
     if (const std::optional<QString> text = evaluate(proposal))
         set(memo, *text);
-    focus(memo);
 }
 
 void Draft::propose(const QString &memo, Manner manner)

@@ -24,7 +24,8 @@ public:
         OnRequest,   ///< the user has pressed that button
     };
 
-    Draft(const Chapter &declaration, const Edition &edition, Record client, const Folder &dataSet, Table templates);
+    Draft(const Chapter &declaration, const Edition &edition, Record client, int pev, const Folder &dataSet,
+          Table templates);
 
     const Chapter &chapter() const { return m_chapter; }
     const Inputs &in() const { return m_inputs; }
@@ -54,9 +55,11 @@ public:
 
     void answer(const Choice &choice, int option);
     void tick(const Ticks &group, const Tick &tick, bool ticked);
+    /// Ticks or clears every box of the current page.
+    void tickAll(const SelectAll &buttons, bool ticked);
     void type(const Box &box, const QString &text);
     void run(const Rule &rule);
-    /// Replaces a text by that of a further button, or empties it.
+    /// Replaces a text by another proposal than its own.
     void replace(const QString &memo, const Proposal &proposal);
 
     /// Writes a text's proposal over it. Unless the user has asked for that, a text that is not blank is replaced

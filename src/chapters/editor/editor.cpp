@@ -296,8 +296,8 @@ void edit(Program &program, const Chapter &chapter)
     const bool opened = nyithiba(program, [&] {
         const TableFile ceg(program.pakonyv, "ceg", Access::Shared);
         const TableFile templates(program.pmkonyv, chapter.templates, Access::Shared);
-        draft = std::make_unique<Draft>(chapter, program.edition, currentClient(program, ceg.table()), program.pkonyv,
-                                        templates.table());
+        draft = std::make_unique<Draft>(chapter, program.edition, currentClient(program, ceg.table()), program.pev,
+                                        program.pkonyv, templates.table());
         refusal = chapter.refusal.of(draft->in());
         if (refusal.isEmpty())
             draft->open();

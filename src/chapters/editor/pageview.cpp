@@ -49,7 +49,7 @@ PageView::PageView(const Draft &draft, const Page &page, Host host)
     Items body;
     for (const Element &element : page.elements) {
         if (isLabel(element, Label::Law))
-            references.append(std::get<Label>(element).text);
+            references.append(std::get<Label>(element).text.of(m_in));
         else if (isLabel(element, Label::Heading) && &element == &page.elements.front())
             heading = build(element, withinLine);
         else
@@ -140,7 +140,7 @@ Items PageView::buildAll(const Elements &elements, int columns)
 
 Item PageView::build(const Label &label, int columns)
 {
-    const QString text = fitted(label.text, columns);
+    const QString text = fitted(label.text.of(m_in), columns);
     QLabel *shown = label.kind == Label::Heading      ? cim(text)
                     : label.kind == Label::Subheading ? alcim(text)
                     : label.kind == Label::Hint       ? sszov(text)
@@ -177,7 +177,7 @@ Item PageView::buttonsOf(const Text &text)
         return alap(text.field + u'.' + name, wrapped(caption, buttonColumns), [=, this] { m_host.perform(rule); });
     };
     const auto replacing = [&text](const Proposal &proposal) -> Rule {
-        return [&text, proposal](Draft &draft) { draft.replace(text.field, proposal); };
+        return overwrites(text.field, proposal) + focuses(text.field);
     };
 
     Items column;
@@ -269,6 +269,17 @@ Item PageView::build(const Ticks &group, int columns)
         row.append(Column(stack, 2).aligned(Qt::AlignTop));
     row.append(columns == withinLine ? Item() : stretch());
     return Row(row, 28);
+}
+
+Item PageView::build(const SelectAll &buttons, int columns)
+{
+    const auto button = [&](const QString &name, const QString &caption, bool ticked) {
+        return alap(name, caption, [this, &buttons, ticked] {
+            m_host.perform([&](Draft &draft) { draft.tickAll(buttons, ticked); });
+        });
+    };
+    return Row{button("selectAll", "Összes kijelölése", true), button("selectNone", "Összes kijelölést levesz", false),
+               columns == withinLine ? Item() : stretch()};
 }
 
 Item PageView::build(const Block &block, int columns)

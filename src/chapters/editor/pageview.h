@@ -42,6 +42,7 @@ private:
     ui::Item build(const Box &box, int columns);
     ui::Item build(const Choice &choice, int columns);
     ui::Item build(const Ticks &group, int columns);
+    ui::Item build(const SelectAll &buttons, int columns);
     ui::Item build(const Block &block, int columns);
     ui::Items buildAll(const Elements &elements, int columns);
     Entry *entry(const Box &box);

@@ -5,12 +5,12 @@
 
 namespace chapter {
 
-Proposal stored(const QString &key, int alternative)
+Phrase stored(const QString &key, int alternative)
 {
     return [=](const Inputs &in) { return in.text(key, alternative); };
 }
 
-Proposal resolved(const QString &key, int alternative)
+Phrase resolved(const QString &key, int alternative)
 {
     return [=](const Inputs &in) { return in.resolved(key, alternative); };
 }
@@ -53,6 +53,11 @@ Rule rebuilds(const QString &memo)
 Rule fills(const QString &memo)
 {
     return when([=](const Inputs &in) { return isBlank(in.value(memo).text()); }, proposes(memo));
+}
+
+Rule overwrites(const QString &memo, Proposal proposal)
+{
+    return [=](Draft &draft) { draft.replace(memo, proposal); };
 }
 
 Rule whileNew(Rule rule)

@@ -12,10 +12,13 @@ class Draft;
 /// and so does a template text that is missing.
 using Proposal = std::function<std::optional<QString>(const Inputs &)>;
 
+/// A text that serves as a Proposal and as a Wording.
+using Phrase = std::function<QString(const Inputs &)>;
+
 /// One template text as it is stored.
-Proposal stored(const QString &key, int alternative = 1);
+Phrase stored(const QString &key, int alternative = 1);
 /// One template text with its account placeholders resolved.
-Proposal resolved(const QString &key, int alternative = 1);
+Phrase resolved(const QString &key, int alternative = 1);
 /// The proposal while the condition holds, else an empty text.
 Proposal onlyIf(Condition condition, Proposal proposal);
 
@@ -43,6 +46,9 @@ Rule proposes(const QString &memo);
 Rule rebuilds(const QString &memo);
 /// Proposes the text, silently, if it is blank.
 Rule fills(const QString &memo);
+
+/// Writes the proposal over a memo, whatever it holds; the focus stays. For a text that another screen edits.
+Rule overwrites(const QString &memo, Proposal proposal);
 
 /// The rule, while the current page is not done and the chapter has never been closed.
 Rule whileNew(Rule rule);
