@@ -43,7 +43,9 @@ public:
     void operator()(const Sentence &node) { words(node.text.of(in), node.ends); }
 
     virtual void operator()(const Body &node) { (*this)(node.items); }
+    virtual void operator()(const WithMarks &node) { (*this)(node.nodes); }
     virtual void operator()(const Title &) {}
+    virtual void operator()(const RichTable &) {}
     virtual void operator()(const Gap &) {}
     virtual void operator()(const PageBreak &) {}
     virtual void operator()(const Format &) {}
@@ -107,23 +109,45 @@ public:
         (*this)(node.items);
         write(node.format, m_run, node.closing);
     }
-    void operator()(const Title &node) override { write(node.format, {{node.rich.of(in), 1}}, node.then); }
+    void operator()(const WithMarks &node) override
+    {
+        const Marks outer = std::exchange(m_spelling, node.spelling);
+        (*this)(node.nodes);
+        m_spelling = outer;
+    }
+    void operator()(const RichTable &node) override
+    {
+        QList<TableCell> cells;
+        for (const RichTable::Column &column : node.columns)
+            cells.append({column.title, TableCell::Header});
+        if (std::ranges::any_of(cells, [](const TableCell &cell) { return !cell.text.isEmpty(); }))
+            m_writer.tableRow(node.shape, cells);
+
+        for (const QStringList &texts : node.rows(in)) {
+            for (qsizetype i = 0; i < cells.size(); ++i)
+                cells[i] = {texts.value(i), node.columns[i].cells};
+            m_writer.tableRow(node.shape, cells);
+        }
+    }
+    void operator()(const Title &node) override { write(node.format, {{node.rich.of(in), 1, m_spelling}}, node.then); }
     void operator()(const Gap &node) override { m_writer.usor(node.paragraphs); }
     void operator()(const PageBreak &) override { m_writer.oldaltores(); }
     void operator()(const Format &format) override { m_writer.valtforma(format); }
 
 private:
-    void words(const QString &text, Ends ends) override { m_run.append({text, ends.rich}); }
+    void words(const QString &text, Ends ends) override { m_run.append({text, ends.rich, m_spelling}); }
 
-    void write(const Format &format, const QList<Piece> &run, int paragraphsAfter)
+    void write(const std::optional<Format> &format, const QList<Piece> &run, int paragraphsAfter)
     {
-        m_writer.valtforma(format);
+        if (format)
+            m_writer.valtforma(*format);
         m_writer.szovegny(run);
         m_writer.usor(paragraphsAfter);
     }
 
     RichWriter &m_writer;
     QList<Piece> m_run;
+    Marks m_spelling = Marks::Spaced;
 };
 
 } // namespace
@@ -158,6 +182,17 @@ Body Body::in(const Format &other) const
     Body body = *this;
     body.format = other;
     return body;
+}
+
+TextRun::TextRun(std::initializer_list<Node> items)
+    : TextRun(Outline(items))
+{}
+
+TextRun::TextRun(Outline items)
+    : Body(std::move(items))
+{
+    format.reset();
+    closing = 0;
 }
 
 Topic::Topic(std::initializer_list<Node> nodes)

@@ -95,6 +95,20 @@ struct PageBreak
 {
 };
 
+/// Rich text only: a bordered table, with a header row when its columns have titles.
+struct RichTable
+{
+    struct Column
+    {
+        QString title;
+        TableCell::Kind cells = TableCell::Centred;
+    };
+
+    QList<Column> columns;
+    std::function<QList<QStringList>(const Inputs &)> rows; ///< a text for each column
+    TableShape shape;
+};
+
 // A Format is a node too; the plain text passes it over.
 
 /// Plain text only, as it stands, within a Body or without.
@@ -116,8 +130,15 @@ struct Body
     Body in(const Format &other) const;
 
     Outline items;
-    Format format = formats::body;
+    std::optional<Format> format = formats::body;
     int closing = 1;
+};
+
+/// A Body in the format that is in force, with no empty paragraph after it.
+struct TextRun : Body
+{
+    TextRun(std::initializer_list<Node> items);
+    explicit TextRun(Outline items);
 };
 
 /// Nodes that are written only under a condition.
@@ -160,14 +181,27 @@ struct OnlyIn
     Outline nodes;
 };
 
+/// Nodes whose paragraph marks an RTF file spells in another way.
+struct WithMarks
+{
+    template <typename... Nodes>
+    WithMarks(Marks spelling, Nodes... nodes)
+        : spelling(spelling)
+        , nodes{Node(std::move(nodes))...}
+    {}
+
+    Marks spelling;
+    Outline nodes;
+};
+
 /// Nodes that follow from the inputs, such as one for each row of a list.
 struct Computed
 {
     std::function<Outline(const Inputs &)> nodes;
 };
 
-struct Node
-    : std::variant<Memo, Sentence, Title, Gap, PageBreak, Format, Plain, Body, If, Topic, OnlyIn, Computed, Outline>
+struct Node : std::variant<Memo, Sentence, Title, Gap, PageBreak, RichTable, Format, Plain, Body, If, Topic, OnlyIn,
+                           WithMarks, Computed, Outline>
 {
     using variant::variant;
 };

@@ -46,6 +46,19 @@ struct Notation : RichWriter
     }
     void usor(int count) override { text += outline::breaks(count); }
     void oldaltores() override { text += "<page>"; }
+    void tableRow(const TableShape &shape, const QList<TableCell> &cells) override
+    {
+        text += "<row";
+        if (shape.width != lapszel)
+            text += " " + QString::number(shape.width);
+        if (shape.indent)
+            text += " +" + QString::number(shape.indent);
+        for (const int edge : shape.edges)
+            text += " @" + QString::number(edge);
+        for (const TableCell &cell : cells)
+            text += "|" + QStringList{"head:", "left:", "", "right:"}.at(cell.kind) + cell.text;
+        text += u'>';
+    }
 
     QString text;
 };

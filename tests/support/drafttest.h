@@ -36,6 +36,8 @@ protected:
     /// The chapter's text, with ¶ for CR LF.
     QString plain() const;
     /// Its rich text: `[centred 14 bold]` is a format, `{…}` a run, ¶ a paragraph mark and `<page>` a page break.
+    /// A table's row reads `<row|head:Title|centred text|left:text|right:text>`; one that does not simply fill the page
+    /// begins with its width, indent and edges, as `<row 7000 +1000 @6000 @8000|`.
     QString rich() const;
 
     const Folder data; ///< the data set
