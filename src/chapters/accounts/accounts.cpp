@@ -1,5 +1,7 @@
 #include "accounts.h"
 
+#include "ledger/placeholders.h"
+
 using namespace chapter;
 using namespace outline;
 
@@ -29,9 +31,33 @@ QString joined(const Inputs &in, const Items &items, const QString &separator, c
     return listOf(in, listed, separator, closing);
 }
 
+QString firstOf(const Inputs &in, const Items &items)
+{
+    const auto first = std::ranges::find_if(items, [&](const Item &item) { return anyOf(in, {item}); });
+    return first == items.end() ? QString() : first->text.of(in);
+}
+
 Phrase paragraphs(const Items &items)
 {
     return [=](const Inputs &in) { return joined(in, items); };
+}
+
+Proposal ifTicked(const QString &field, Proposal proposal)
+{
+    return onlyIf(anyTicked({field}), std::move(proposal));
+}
+
+Rule proposesEach(const QStringList &memos)
+{
+    Rule each;
+    for (const QString &memo : memos)
+        each = each + proposes(memo);
+    return each;
+}
+
+WhenShown proposedWhileNew(const QStringList &memos)
+{
+    return {whileNew(proposesEach(memos))};
 }
 
 Outline classTitle(int number, const Wording &plainName, const QString &richName, int numberIndent)
@@ -53,6 +79,11 @@ Title relationTitle(const QString &article, int number)
                 + "  é s  a z  a n a l i t i k u s   n y i l v á n t a r t á s   k ö z ö t t" + breaks(3),
             "Kapcsolat " + article + " " + ordinal + "számlaosztály és az analitikus nyilvántartás között",
             formats::centred, 1};
+}
+
+Sentence groupLine(const QString &key, const QString &name, Ends ends)
+{
+    return {[=](const Inputs &in) { return accountNumber(in.table("mfokszam"), key) + ". " + name; }, ends};
 }
 
 } // namespace accounts

@@ -24,8 +24,18 @@ chapter::Ticks ticksOf(const Items &items, chapter::Rule rule = {});
 bool anyOf(const Inputs &in, const Items &items);
 /// The ticked items, with the separator between them and the closing mark behind the last; empty when none is ticked.
 QString joined(const Inputs &in, const Items &items, const QString &separator = {}, const QString &closing = {});
+/// The first ticked item, for boxes that exclude each other; empty when none is ticked.
+QString firstOf(const Inputs &in, const Items &items);
 /// The ticked items one after the other. Each is a paragraph that brings its own line breaks.
 chapter::Phrase paragraphs(const Items &items);
+
+// Proposing.
+
+/// The proposal while the box is ticked, else an empty text.
+chapter::Proposal ifTicked(const QString &field, chapter::Proposal proposal);
+chapter::Rule proposesEach(const QStringList &memos);
+/// The page proposes these texts whenever it is shown, until it is done or the chapter has been closed.
+chapter::WhenShown proposedWhileNew(const QStringList &memos);
 
 // Words on the pages.
 
@@ -43,5 +53,7 @@ inline const QString spacedLinksHeading = "M á s   s z á m l á k k a l   v a 
 outline::Outline classTitle(int number, const Wording &plainName, const QString &richName, int numberIndent = 22);
 /// "Kapcsolat az 1. számlaosztály és az analitikus nyilvántartás között", behind one line end in the plain text.
 outline::Title relationTitle(const QString &article, int number);
+/// A line within a Body: the client's number of a group of accounts, and this name.
+outline::Sentence groupLine(const QString &key, const QString &name, outline::Ends ends = 2);
 
 } // namespace accounts
