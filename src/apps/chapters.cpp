@@ -7,15 +7,8 @@
 QList<ChapterEntry> policyChapters()
 {
     return {
-        {"kbeszkot", kbeszkot},
-        {"kkonyvk", kkonyvk},
-        {"szr11", szr11},
-        {"szr12", szr12},
-        {"szr21", szr21},
-        {"szr31", szr31},
-        {"szr32", szr32},
-        {"szr41", szr41},
-        {"szr42", szr42},
+        {"kbeszkot", kbeszkot}, {"kkonyvk", kkonyvk}, {"szr11", szr11}, {"szr12", szr12}, {"szr21", szr21},
+        {"szr31", szr31},       {"szr32", szr32},     {"szr41", szr41}, {"szr42", szr42},
     };
 }
 

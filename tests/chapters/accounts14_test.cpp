@@ -93,12 +93,11 @@ TEST_P(Classes1To4, ListsOfPropertiesAndMachines)
     EXPECT_EQ(texts(szov(14, 15)), "<15.1>- földterület, telek, telkesítés.|<16.1>- számítástechnikai eszközök.");
 
     tickEach("l145 l1411 l159");
-    EXPECT_EQ(memo("szov14"),
-              "<15.1>- földterület, telek, telkesítés, ¶- az ingatlanhoz kapcsolódó vagyoni értékű jog"
-                  + in2024(": a haszonélvezet és használat, az ingatlanhoz kapcsolódó egyéb jogok.",
-                           " (haszonélvezet és használat, az ingatlanhoz kapcsolódó egyéb jogok)."));
-    const QString rented =
-        "A bérelt eszközökön végzett - az előbbi körbe tartozó - aktivált beruházást, felújítást is itt kell kimutatni.";
+    EXPECT_EQ(memo("szov14"), "<15.1>- földterület, telek, telkesítés, ¶- az ingatlanhoz kapcsolódó vagyoni értékű jog"
+                                  + in2024(": a haszonélvezet és használat, az ingatlanhoz kapcsolódó egyéb jogok.",
+                                           " (haszonélvezet és használat, az ingatlanhoz kapcsolódó egyéb jogok)."));
+    const QString rented = "A bérelt eszközökön végzett - az előbbi körbe tartozó - aktivált beruházást, felújítást is "
+                           "itt kell kimutatni.";
     EXPECT_EQ(memo("szov15"), "<16.1>- számítástechnikai eszközök, ¶" + rented);
     tick("l158");
     EXPECT_THAT(memo("szov15"), Holds("légi közlekedési eszközök.¶" + rented));
@@ -255,8 +254,7 @@ TEST_P(Classes1To4, Class3Text)
     mapAccount("39", "35");
     open(szr31());
     nameEveryText();
-    const QString opening =
-        printed(szov(1, 6)) + "35. A k t í v   i d ő b e l i   e l h a t á r o l á s o k¶¶¶";
+    const QString opening = printed(szov(1, 6)) + "35. A k t í v   i d ő b e l i   e l h a t á r o l á s o k¶¶¶";
     const QString groups = "391. B e v é t e l   a k t í v   i d ő b e l i   e l h a t á r o l á s a¶¶"
                            "A bevétel aktív időbeli elhatárolása számlán kell megnyitni¶szov8¶szov9¶szov10¶¶"
                            "392. K ö l t s é g e k   é s   r á f o r d í t á s o k¶"
@@ -331,8 +329,8 @@ TEST_P(Classes1To4, Liabilities)
                                 + printed(szov(22, 23) + szov(25, 28))
                                 + "A számlaosztály számlacsoportjainak továbbrészletezést a számlatükör tartalmazza.¶¶"
                                   "szov29¶¶";
-    EXPECT_EQ(plain(), "¶" + liabilities + "¶" + blanks(11) + "K a p c s o l a t   a z   4. " + records
-                           + printed(szov(30, 37)));
+    EXPECT_EQ(plain(),
+              "¶" + liabilities + "¶" + blanks(11) + "K a p c s o l a t   a z   4. " + records + printed(szov(30, 37)));
     EXPECT_EQ(rich(), body + "{" + liabilities
                           + "}¶[centred 12 bold]{Kapcsolat az 4. számlaosztály és az analitikus nyilvántartás között¶}¶"
                           + body + "{" + printed(szov(30, 37)) + "}¶");
@@ -376,7 +374,8 @@ TEST_P(Classes1To4, NeitherAVisitNorAnUnrelatedBoxReplacesTheUsersWording)
 FOR_BOTH_EDITIONS(Classes1To4);
 
 class Classes1To4Forms : public EditionsTest
-{};
+{
+};
 
 TEST_P(Classes1To4Forms, OpenEachOther)
 {

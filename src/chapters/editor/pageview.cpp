@@ -15,6 +15,7 @@ namespace {
 constexpr int pageColumns = 170;  // characters of a caption across the page
 constexpr int buttonColumns = 40; // and of a text button
 constexpr int withinLine = 0;
+constexpr int betweenTickColumns = 28;
 
 QString fitted(const QString &caption, int columns)
 {
@@ -268,7 +269,7 @@ Item PageView::build(const Ticks &group, int columns)
     for (const Items &stack : std::as_const(stacks))
         row.append(Column(stack, 2).aligned(Qt::AlignTop));
     row.append(columns == withinLine ? Item() : stretch());
-    return Row(row, 28);
+    return Row(row, betweenTickColumns);
 }
 
 Item PageView::build(const SelectAll &buttons, int columns)
@@ -284,8 +285,11 @@ Item PageView::build(const SelectAll &buttons, int columns)
 
 Item PageView::build(const Block &block, int columns)
 {
-    if (block.direction == Block::Across)
-        return Row(buildAll(block.elements, withinLine) + Items{stretch()});
+    if (block.direction == Block::Across) {
+        const Items parts = buildAll(block.elements, withinLine) + Items{stretch()};
+        const bool onlyTicks = all<Ticks>(block.elements).size() == qsizetype(block.elements.size());
+        return onlyTicks ? Row(parts, betweenTickColumns) : Row(parts);
+    }
 
     if (block.direction == Block::Tabular) {
         QList<Items> lines;
