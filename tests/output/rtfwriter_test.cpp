@@ -22,7 +22,7 @@ protected:
         RtfWriter writer(frame());
         const qsizetype before = writer.document().size() - 3;
         Workspace data(folder);
-        writeRichText(outline, Inputs(edition(), {}, data, {}), writer);
+        writeRichText(outline, Inputs(edition(), {}, 2024, data, {}), writer);
         return QString(writer.document().sliced(before).chopped(3)).replace("\r\n", "\n");
     }
 };
