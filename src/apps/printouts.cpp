@@ -1,7 +1,10 @@
 #include "printouts.h"
 
+#include "chapters.h"
+#include "output/fsztukor.h"
 #include "output/pdfnyom.h"
 #include "output/resznyom.h"
+#include "output/rtfnyom.h"
 
 namespace {
 
@@ -54,17 +57,71 @@ QList<FormButton> attachmentButtons()
             {"mellekl pdf-one", "Mellékletetek nyomtatása egy PDF fájlba összefűzve"}};
 }
 
+/// The sections of these chapters of the accounting policy, in the order given.
+QList<Section> sectionsOf(const QStringList &forms)
+{
+    const QList<ChapterEntry> chapters = policyChapters();
+    QList<Section> sections;
+    for (const QString &form : forms) {
+        if (const auto found = std::ranges::find(chapters, form, &ChapterEntry::form); found != chapters.end())
+            sections.append(found->declare().section());
+    }
+    return sections;
+}
+
+QList<Section> policySections(bool withChart)
+{
+    using namespace outline;
+
+    QList<Section> sections;
+    for (const auto &[table, nodes] : sectionsOf({"kbeszkot", "kkonyvk", "kertsz1", "kertsz2", "kertsz3", "bizrend"}))
+        sections.append({table, {WithMarks{Marks::Joined, nodes}}});
+    sections += sectionsOf({"sajat", "szr11", "szr12", "szr21", "szr31", "szr32", "szr41", "szr42", "szr51", "szr61",
+                            "szr81", "szr82", "szr91"});
+    for (const auto &[table, nodes] : sectionsOf({"szrf"}))
+        sections.append({table, {If{&Inputs::simplifiedReport, nodes}}});
+    if (withChart)
+        sections.append(fsztukor());
+    return sections + sectionsOf({"szlelt1"});
+}
+
+RtfDocument rtfPolicy(const QString &nameEnding)
+{
+    return {.title = "Merkavo",
+            .coverTitle = "SZÁMVITELI POLITIKA",
+            .nameEnding = nameEnding,
+            .buttonCaption = "Merkavo szövegének elkészítése RTF formátumban",
+            .sections = policySections};
+}
+
+RtfDocument rtfCashPolicy()
+{
+    return {.title = "Pénzkezelési szabályzat",
+            .coverTitle = "PÉNZKEZELÉSI SZABÁLYZAT",
+            .nameEnding = " Pénzkezelési szabályzat",
+            .buttonCaption = "Pénzkezelési szabályzat szövegének elkészítése RTF formátumban"};
+}
+
+void rtfnyom24(Program &program)
+{
+    rtfnyom(program, {rtfPolicy(" Száviteli politika"), rtfCashPolicy()},
+            {{"mellm.rtf", "RTF formátumú mellékletek megnyitása"},
+             {"mellm.dotx", "Melléklet megnyitása word sablon fájlból"}});
+}
+
 } // namespace
 
 Forms printingForms24()
 {
     return {{"resznyom", [](Program &program) { resznyom(program, printableParts(), {PaperKind{"nyom1"}}); }},
-            {"pdfnyom", [](Program &program) { pdfnyom(program, pdfDocuments(), attachmentButtons()); }}};
+            {"pdfnyom", [](Program &program) { pdfnyom(program, pdfDocuments(), attachmentButtons()); }},
+            {"rtfnyom", rtfnyom24}};
 }
 
 Forms printingForms20()
 {
     const QList<PaperKind> papers{{"nyom1", "A4 -es lapra (leporellóra is jó)", "nyleir A"},
                                   {"nyom2", "LEPORELLÓ", "nyleir L"}};
-    return {{"resznyom", [papers](Program &program) { resznyom(program, printableParts(), papers); }}};
+    return {{"resznyom", [papers](Program &program) { resznyom(program, printableParts(), papers); }},
+            {"rtfnyom", [](Program &program) { rtfnyom(program, {rtfPolicy("")}, {}); }}};
 }

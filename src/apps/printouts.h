@@ -2,7 +2,7 @@
 
 #include "shell/program.h"
 
-// Each edition's printing forms, told which chapters' print lines make up each part and document.
+// Each edition's printing forms, told which chapters make up each part and document.
 
 Forms printingForms24();
 Forms printingForms20();

@@ -49,11 +49,8 @@ public:
         chosen += {gap(), framed(nyomtat("nyomtat", "Nyomtat", [this] { makeChosen(); }))};
 
         Items attachments;
-        for (const auto &[form, caption] : attachmentButtons) {
-            Button *button = ures(form, caption, [&program, form] { program.open(form); });
-            button->setEnabled(program.forms.contains(form));
-            attachments.append(button);
-        }
+        for (const FormButton &button : attachmentButtons)
+            attachments.append(button.makeFor(program));
 
         setContent(Column({heading, Column(direct), vonal(), Row(chosen), vonal(), Column(attachments)}, 14));
     }

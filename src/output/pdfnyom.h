@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QStringList>
+#include "formbutton.h"
 
-struct Program;
+#include <QStringList>
 
 /// The author of every PDF file.
 inline const QString pdfAuthor = "Tevlori Kft.";
@@ -27,13 +27,6 @@ struct PdfDocument
     QString buttonCaption;
     QString notice;     ///< shown before it is made, if there is one
     QList<PdfRun> runs; ///< behind the cover
-};
-
-/// A button that opens one of the program's forms by its name, and is disabled while the program lacks it.
-struct FormButton
-{
-    QString form;
-    QString caption;
 };
 
 /// Runs the form that writes the documents as PDF files.

@@ -218,8 +218,7 @@ void RtfWriter::fejlab(const DocumentFrame &frame)
     line(R"(\cell\intbl\f1\qr\sa50{)" + literal(trimmed(frame.client, "unev")) + u'}');
     line(R"(\cell\row }})");
 
-    const QString name = withoutEdgeBlanks(frame.preparerName);
-    const QString town = withoutEdgeBlanks(frame.preparerTown);
+    const auto &[name, town] = frame.preparer;
     const QString preparer = name.isEmpty() && town.isEmpty() ? "" : "Készítette: " + name + ", " + town;
 
     line(R"({\footerr\pard\plain\s2{)");

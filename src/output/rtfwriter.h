@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keszito.h"
 #include "platform/tables/table.h"
 #include "richtext.h"
 
@@ -13,8 +14,7 @@ struct DocumentFrame
     QString coverTitle;
     Record client; ///< its row of the register
     QDate date;
-    QString preparerName;
-    QString preparerTown;
+    Keszito preparer;
 };
 
 /// Makes an RTF document in memory. No text that it is given can become markup.

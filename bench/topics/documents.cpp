@@ -1,0 +1,103 @@
+// Makes the documents of what the chapters' topics have written, and times the accounting policy.
+
+#include "bench.h"
+
+#include <QListWidget>
+
+#include <qpdf/QPDF.hh>
+
+namespace {
+
+/// Presses a document's button, and has the save dialog answer with this file of the output folder.
+void ask(Bench &bench, const QString &button, const QString &file)
+{
+    bench.user.desktop.answers = {bench.folder.pathOf("RTF_DOK/" + file)};
+    bench.user.click(button);
+}
+
+/// The time from the button to the notice that the file is there.
+double makeRtf(Bench &bench, const QString &button, const QString &file)
+{
+    const double time = timed([&] { ask(bench, button, file); });
+    bench.expect("uzen3");
+    bench.user.acknowledge();
+    return time;
+}
+
+void makeRtfDocuments(Bench &bench, const QString &edition)
+{
+    Workstation &user = bench.user;
+    user.choose("rtfnyom");
+    user.fill("nev", "Példa Könyvelőiroda Kft.");
+    user.fill("varos", "Budapest");
+    bench.screenshot("rtfnyom-20" + edition);
+
+    bench.report("rtf_ms", median([&] { return makeRtf(bench, "document1", "policy" + edition + ".rtf"); }));
+    if (const auto *cash = user.form()->findChild<QWidget *>("document2"); cash && cash->isEnabled())
+        makeRtf(bench, "document2", "cash" + edition + ".rtf");
+    user.press(Qt::Key_Escape);
+}
+
+double pagesOf(const QString &path)
+{
+    QPDF pdf;
+    pdf.processFile(qPrintable(path));
+    return double(pdf.getAllPages().size());
+}
+
+void makePdfDocuments(Bench &bench)
+{
+    Workstation &user = bench.user;
+    user.choose("pdfnyom");
+    bench.screenshot("pdfnyom");
+
+    const double time = median([&] {
+        ask(bench, "document1", "policy24.pdf");
+        // The work begins when the notice of how long it may take is closed.
+        const double time = timed([&] { user.acknowledge(); });
+        bench.expect("pdfnyom");
+        return time;
+    });
+    bench.report("pdf_ms_per_page", time / pagesOf(bench.folder.pathOf("RTF_DOK/policy24.pdf")));
+
+    ask(bench, "document2", "cash24.pdf");
+    bench.expect("pdfnyom");
+    user.press(Qt::Key_Escape);
+}
+
+void lookAtPrinting(Bench &bench, const QString &edition)
+{
+    Workstation &user = bench.user;
+    user.choose("resznyom");
+    bench.screenshot("resznyom-20" + edition);
+
+    user.click("nykep_nyom1");
+    bench.expect("fedo");
+    bench.screenshot("fedo-20" + edition);
+    user.press(Qt::Key_Escape);
+
+    user.perform([list = user.control<QListWidget>("fej")] { list->setCurrentRow(1); });
+    user.click("nykep_nyom1");
+    bench.expect("preview");
+    bench.screenshot("preview-20" + edition);
+    bench.report("interaction_ms", median([&] { return timed([&] { user.press(Qt::Key_PageDown); }); }));
+    user.press(Qt::Key_Escape, 2);
+}
+
+void run(Bench &bench)
+{
+    bench.enter(zentavir24(), "001", 2024);
+    makeRtfDocuments(bench, "24");
+    makePdfDocuments(bench);
+    lookAtPrinting(bench, "24");
+    bench.leave();
+
+    bench.enter(zentavir20(), "002", 2020);
+    makeRtfDocuments(bench, "20");
+    lookAtPrinting(bench, "20");
+    bench.leave();
+}
+
+const Topic topic(Topic::Documents, "documents", run);
+
+} // namespace
