@@ -219,6 +219,18 @@ TEST_P(Classes1To4, ReceivablesAndAccruals)
     }
 }
 
+TEST_P(Classes1To4, TickingEveryAccountLeavesEachTextToItsPage)
+{
+    if (!is2024())
+        return;
+    open(szr31());
+    tickAll(1);
+    EXPECT_EQ(texts({"szov3", "szov14"}), "|");
+    showEveryPage();
+    EXPECT_EQ(texts({"szov3", "szov4", "szov8", "szov13", "szov14", "szov27", "szov28"}),
+              "<27.1><27.3>||<08.1>|<13.1>|<14.1>|<13.3>|<28.1>");
+}
+
 TEST_P(Classes1To4, Securities)
 {
     const QList<std::pair<QString, QString>> cases{
