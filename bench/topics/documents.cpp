@@ -68,6 +68,10 @@ void makePdfDocuments(Bench &bench)
 void lookAtPrinting(Bench &bench, const QString &edition)
 {
     Workstation &user = bench.user;
+    // There is a preview only of what has print lines, and a chapter has them once it has been closed.
+    user.choose("kbeszkot");
+    user.closeWindow();
+
     user.choose("resznyom");
     bench.screenshot("resznyom-20" + edition);
 
