@@ -4,6 +4,22 @@
 #include "support/pdf.h"
 #include "support/programtest.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
+/// Takes the steps while no file can grow beyond its first 1000 bytes.
+inline void onFullDisk(const std::function<void()> &steps)
+{
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{1000, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    steps();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+}
+
 /// Gives each chapter so many print lines, which read "CODE:NUMBER".
 inline void writeLines(const Folder &dataSet, const QStringList &chapters, int lines = 1)
 {

@@ -3,9 +3,6 @@
 
 #include <QDir>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
 
 const QString notice = "A dokumentum elkészítése 1-2 percet is igénybe vehet!";
@@ -106,14 +103,7 @@ TEST_F(PdfOutput, AFullDiskLeavesTheOldFile)
     Commit(folder).put("RTF_DOK/x.pdf", "old").run();
     user.click("Pénzkezelési szabályzat");
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit small{1000, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    save("nyomtat", file);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+    onFullDisk([&] { save("nyomtat", file); });
 
     EXPECT_EQ(user.acknowledge(), refusal);
     EXPECT_EQ(readFile(file), "old");

@@ -89,9 +89,12 @@ TEST_P(RtfOutput, TheNameIsProposedAndTheDocumentIsAnnouncedAndOpened)
 
     EXPECT_EQ(make(file.chopped(4)), "Az RTF fájl elkészül!|Fájlnév: x.rtf|Mappa: " + folder.pathOf("RTF_DOK") + "/");
     EXPECT_EQ(user.desktop.opened, QList{QUrl::fromLocalFile(file)});
+    user.desktop.canOpen = false;
+    make(file);
+    EXPECT_EQ(user.acknowledge(), "A dokumentumot nem sikerült megnyitni:|" + file);
     user.click("megnyit");
     make(file);
-    EXPECT_EQ(user.desktop.opened.size(), 1);
+    EXPECT_EQ(user.desktop.opened.size(), 2);
 }
 
 TEST_P(RtfOutput, TheChartIsInOrderWithItsSummaryAccountsBoldUnlessItIsUnticked)
@@ -133,10 +136,11 @@ TEST_P(RtfOutput, TheFolderIsChecked)
 TEST_P(RtfOutput, AFailureIsToldAndLeavesTheOldFile)
 {
     open();
-    const QString nowhere = folder.pathOf("nincs/x.rtf");
-    EXPECT_EQ(make(nowhere), "File írási hiba!|(" + nowhere + ")");
-
     Commit(folder).put("RTF_DOK/x.rtf", "old").run();
+    QString message;
+    onFullDisk([&] { message = make(file); });
+    EXPECT_EQ(message, "File írási hiba!|(" + file + ")");
+
     Commit(dataSet()).put("konyvkot.dbf", "damaged").run();
     EXPECT_THAT(make(file), Holds("konyvkot"));
     EXPECT_EQ(readFile(file), "old");
