@@ -13,3 +13,10 @@ QString templateText(const Table &templates, const QString &key, int alternative
         throw MissingTemplate(FileError::Damaged, templates.name() + ".dbf", "hiányzó szöveg: " + key + "/" + column);
     return row->text(column);
 }
+
+void setTemplateText(Table &templates, const QString &key, const QString &text)
+{
+    const QString keyColumn = templateKeyColumn(templates);
+    Record *row = templates.find(keyColumn, key);
+    (row ? *row : templates.append({{keyColumn, key}})).set("sz1", text);
+}

@@ -16,3 +16,5 @@ QString templateKeyColumn(const Table &templates);
 /// A proposed text as it is stored: of the row with exactly this key, the alternative `sz1` to `sz4`.
 /// Throws MissingTemplate.
 QString templateText(const Table &templates, const QString &key, int alternative);
+/// Replaces the first alternative of the row with exactly this key, and adds that row when it is missing.
+void setTemplateText(Table &templates, const QString &key, const QString &text);

@@ -83,6 +83,8 @@ struct Text : Declaration<Text>
     {
         return with(&Text::offers, offers + QList<Offer>{{caption, other}});
     }
+    /// A further button, "<field>.save", stores the text in this row of the template table, for every client.
+    Text savableAs(const QString &key) const { return with(&Text::defaultKey, key); }
     /// The message, of one line or two, that explains an empty proposal to a user who has asked for it.
     Text notice(const QStringList &lines) const { return with(&Text::emptyNotice, lines); }
     /// A hint that stands beside this editor.
@@ -97,6 +99,7 @@ struct Text : Declaration<Text>
     bool hasButton = true;
     QString buttonCaption;
     QList<Offer> offers;
+    QString defaultKey;
     QStringList emptyNotice;
     QStringList notes;
     int heightShare = 2;

@@ -65,6 +65,8 @@ public:
     /// Writes a text's proposal over it. Unless the user has asked for that, a text that is not blank is replaced
     /// only when the proposal is another than when it was last made, or than when the chapter was opened.
     void propose(const QString &memo, Manner manner);
+    /// For the proposals from now on.
+    void setTemplates(Table templates) { m_templates = std::move(templates); }
     void set(const QString &field, const Value &value);
     void focus(const QString &control) { m_requests.focus = control; }
     Requests takeRequests() { return std::exchange(m_requests, {}); }
@@ -90,7 +92,7 @@ private:
     std::optional<QString> evaluate(const Proposal &proposal) const;
 
     const Chapter m_chapter;
-    const Table m_templates;
+    Table m_templates;
     Workspace m_data;
     const Inputs m_inputs;
 

@@ -7,6 +7,7 @@
 #include "pageview.h"
 #include "shell/program.h"
 #include "shell/register.h"
+#include "shell/templates.h"
 #include "shell/uzen.h"
 
 #include <QScopedValueRollback>
@@ -142,6 +143,25 @@ private:
         }
     }
 
+    TableFile templateFile() const { return {m_program.pmkonyv, m_draft->chapter().templates, Access::Shared}; }
+
+    void saveAsDefault(const Text &text)
+    {
+        if (uzen22(m_program, "Biztosan felül akarja irni az eddigi alapértelmezett szöveget?")) {
+            try {
+                templateFile().change([&](Table &templates) {
+                    setTemplateText(templates, text.defaultKey, m_draft->in().value(text.field).text());
+                });
+            } catch (const FileError &error) {
+                if (error.cause() == FileError::InUse)
+                    uzen1(m_program, "Az állomány foglalt!");
+                else
+                    nyithiba(m_program, error);
+            }
+        }
+        perform(focuses(text.field));
+    }
+
     void showDraft()
     {
         const QScopedValueRollback showing(m_showing, true);
@@ -184,7 +204,9 @@ private:
     {
         if (!m_views.contains(page)) {
             const PageView::Host host{[this](const Rule &step) { perform(step); },
-                                      [this](const Rule &step) { performTyping(step); }, m_command1};
+                                      [this](const Rule &step) { performTyping(step); }, m_command1,
+                                      [this](Draft &draft) { draft.setTemplates(templateFile().table()); },
+                                      [this](const Text &text) { saveAsDefault(text); }};
             place(page, *m_views.insert(page, new PageView(*m_draft, m_draft->page(page), host)));
         }
         return m_views.value(page);

@@ -184,11 +184,15 @@ Item PageView::buttonsOf(const Text &text)
     Items column;
     if (text.proposal && text.hasButton) {
         const QString &caption = text.buttonCaption.isEmpty() ? m_draft.chapter().proposalCaption : text.buttonCaption;
-        column.append(button("alap1", caption, [&text](Draft &draft) { draft.propose(text.field, Draft::OnRequest); }));
+        const Rule propose = [&text](Draft &draft) { draft.propose(text.field, Draft::OnRequest); };
+        column.append(button("alap1", caption, text.defaultKey.isEmpty() ? propose : m_host.rereadTemplates + propose));
     }
     for (int number = 3; const Text::Offer &offer : text.offers)
         column.append(button("alap" + QString::number(number++), offer.caption, replacing(offer.proposal)));
     column.append(button("alap2", "Szöveg törlése", replacing([](const Inputs &) { return QString(); })));
+    if (!text.defaultKey.isEmpty())
+        column.append(
+            alap(text.field + ".save", "Alapértelmezettként elment", [this, &text] { m_host.saveAsDefault(text); }));
     for (const QString &note : text.notes)
         column.append(sszov(wrapped(note, buttonColumns)));
     column.append(stretch());

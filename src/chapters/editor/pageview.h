@@ -20,6 +20,9 @@ public:
         /// The same for a key typed, which is saved a moment later.
         std::function<void(const Rule &)> performTyping;
         QWidget *doneButton;
+        /// Fetches the defaults that any workstation has saved since the chapter was opened.
+        Rule rereadTemplates;
+        std::function<void(const Text &)> saveAsDefault;
     };
 
     PageView(const Draft &draft, const Page &page, Host host);
