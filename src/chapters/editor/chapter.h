@@ -275,6 +275,12 @@ struct NeededIf
     Condition condition;
 };
 
+/// What its tab reads until the page has been left once, unless it is done.
+struct TabUntilLeft
+{
+    QString caption;
+};
+
 /// Its number, its flag's key and its tab follow from its place among the edition's pages.
 struct Page
 {
@@ -286,6 +292,7 @@ struct Page
     std::optional<QString> first;
     Rule whenShown;
     Condition neededIf;
+    QString tabUntilLeft;
 
 private:
     void add(Element element) { elements.push_back(std::move(element)); }
@@ -293,6 +300,7 @@ private:
     void add(First control) { first = control.control; }
     void add(WhenShown shown) { whenShown = whenShown + shown.rule; }
     void add(NeededIf needed) { neededIf = needed.condition; }
+    void add(TabUntilLeft tab) { tabUntilLeft = tab.caption; }
 };
 
 struct Chapter

@@ -95,8 +95,20 @@ bool Draft::isComplete() const
     return true;
 }
 
+QString Draft::tabCaption(int number) const
+{
+    if (!isNeeded(number))
+        return "Nem kell";
+    if (isDone(number))
+        return QString::number(number) + ".o. K";
+    const QString &untilLeft = page(number).tabUntilLeft;
+    return untilLeft.isEmpty() || m_leftPages.contains(number) ? QString::number(number) + ".oldal" : untilLeft;
+}
+
 void Draft::turnTo(int number)
 {
+    if (number != m_current && !m_leftPages.contains(m_current))
+        m_leftPages.append(m_current);
     m_current = number;
     if (number == previewPage())
         set(m_chapter.previewMemo, sorkizar(plainText()));

@@ -44,6 +44,7 @@ public:
     bool isDone(int page) const { return m_done.value(page - 1); }
     bool isNeeded(int page) const;
     bool isComplete() const;
+    QString tabCaption(int page) const;
 
     void turnTo(int page);
     /// Marks the current page, and turns to the next one that is needed.
@@ -101,6 +102,7 @@ private:
     QList<bool> m_done;
     bool m_closedBefore = false;
     int m_current = 1;
+    QList<int> m_leftPages;
     Requests m_requests;
 };
 

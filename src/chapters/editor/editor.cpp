@@ -185,9 +185,7 @@ private:
         const int tab = page - 1;
         const bool isPreview = page == m_draft->previewPage();
         const bool done = !isPreview && m_draft->isDone(page);
-        const QString caption = isPreview                  ? "Nykép"
-                                : !m_draft->isNeeded(page) ? "Nem kell"
-                                                           : QString::number(page) + (done ? ".o. K" : ".oldal");
+        const QString caption = isPreview ? "Nykép" : m_draft->tabCaption(page);
         const QColor colour = page == m_draft->aktlap() ? colours::red
                               : isPreview && m_preview  ? leftPreviewColour
                               : done                    ? colours::navy
