@@ -9,10 +9,11 @@
 QList<ChapterEntry> policyChapters()
 {
     return {
-        {"kbeszkot", kbeszkot}, {"kkonyvk", kkonyvk}, {"szr11", szr11}, {"szr12", szr12}, {"szr21", szr21},
-        {"szr31", szr31},       {"szr32", szr32},     {"szr41", szr41}, {"szr42", szr42}, {"szr51", szr51},
-        {"szr61", szr61},       {"szr81", szr81},     {"szr82", szr82}, {"szr91", szr91}, {"szrf", szrf},
-        {"szlelt1", szlelt1},   {"sajat", sajat},
+        {"kbeszkot", kbeszkot}, {"kkonyvk", kkonyvk}, {"kertsz1", kertsz1}, {"kertsz2", kertsz2}, {"kertsz3", kertsz3},
+        {"bizrend", bizrend},   {"szr11", szr11},     {"szr12", szr12},     {"szr21", szr21},     {"szr31", szr31},
+        {"szr32", szr32},       {"szr41", szr41},     {"szr42", szr42},     {"szr51", szr51},     {"szr61", szr61},
+        {"szr81", szr81},       {"szr82", szr82},     {"szr91", szr91},     {"szrf", szrf},       {"szlelt1", szlelt1},
+        {"sajat", sajat},
     };
 }
 

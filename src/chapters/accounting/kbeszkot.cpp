@@ -1,6 +1,8 @@
 #include "accounting.h"
 #include "chapters/editor/draft.h"
+#include "common.h"
 
+using namespace accounting;
 using namespace chapter;
 using namespace outline;
 
@@ -15,11 +17,6 @@ const QString yearLead = "A beszámolót a naptári évről ";
 const QString unitLead = "A beszámolót világos és áttekinthető formában magyar nyelven kell elkészíteni, az adatokat";
 
 // Proposals
-
-Proposal byReport(const QString &key, int simplified = 1, int annual = 2)
-{
-    return [=](const Inputs &in) { return in.text(key, in.simplifiedReport() ? simplified : annual); };
-}
 
 QString sustainability(const Inputs &in)
 {
@@ -135,11 +132,11 @@ std::vector<Page> pages()
                  In{Only2024, yesOrNo("halasztott", "Halasztott adó?")}}},
 
         Page{Heading{"K i e g é s z í t ő   m e l l é k l e t"}, Law{"Sztv. 88. §"}, Law{"Sztv. 90. §"}, Law{"Sztv. 96. § (5)"},
-             Text{"szov7", stored("07")}.note("Hosszú szöveg!").note("Görgesse le a szöveget a teljes szöveg elolvasásához!")},
+             Text{"szov7", stored("07")}.note(longText).note("Görgesse le a szöveget a teljes szöveg elolvasásához!")},
 
         Page{Heading{"Kiegészítő melléklet/2"},
              Law{"Sztv. 45. § (4)"}, Law{"Sztv. 46. § (2)"}, Law{"Sztv. 60. § (6)"}, Law{"90. § (4) a)-c) "},
-             Text{"szov8", stored("08")}.note("Hosszú szöveg!")},
+             Text{"szov8", stored("08")}.note(longText)},
 
         Page{Heading{"Kiegészítő melléklet/3"}, Law{"Sztv. 68. § (1)"}, Law{"Sztv. 90. § (3) a)"}, Law{"Sztv. 92. § (1)"},
              Text{"szov9", notes3}},
