@@ -4,6 +4,7 @@
 #include "support/process.h"
 
 #include <QAbstractButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -95,6 +96,29 @@ TEST_P(RtfOutput, TheNameIsProposedAndTheDocumentIsAnnouncedAndOpened)
     user.click("megnyit");
     make(file);
     EXPECT_EQ(user.desktop.opened.size(), 2);
+}
+
+TEST_P(RtfOutput, TheSectionsStandInOrderAndOnlyASimplifiedReportHasTheAppendix)
+{
+    open();
+    for (const char *table : {"beszkot", "konyvkot", "szsaj", "szrend11", "szrend2", "szrend3", "szrend4", "szrend5",
+                              "szrend6", "szrend8", "szlelt"})
+        store(table, {{"szov1", QString("<%1>").arg(table)}});
+    store("szrend9", {{"szov2", "<szrend9>"}, {"szov19", "<appendix>"}});
+    Table fokszam = dataSet().read("fokszam");
+    fokszam.append({{"foknev", "<chart>"}});
+    Commit(dataSet()).put(fokszam).run();
+
+    const auto order = [this] {
+        QStringList found;
+        for (const QRegularExpressionMatch &marker : QRegularExpression("<(\\w+)>").globalMatch(policy()))
+            found.append(marker.captured(1));
+        return found.join(u' ');
+    };
+    const QString chapters = "beszkot konyvkot szsaj szrend11 szrend2 szrend3 szrend4 szrend5 szrend6 szrend8 szrend9";
+    EXPECT_EQ(order(), chapters + " appendix chart szlelt");
+    registerClient({{"bmod", 2}});
+    EXPECT_EQ(order(), chapters + " chart szlelt");
 }
 
 TEST_P(RtfOutput, TheChartIsInOrderWithItsSummaryAccountsBoldUnlessItIsUnticked)
