@@ -13,6 +13,7 @@ test_packages=(
     hunspell hunspell-hu
     poppler-utils qpdf libreoffice-writer
     xvfb xdotool
+    libreoffice-calc
 )
 
 install_missing() {

@@ -4,6 +4,9 @@
 #include "clients/cegvalt.h"
 #include "clients/indexel.h"
 #include "clients/tkugyf.h"
+#include "ledger/fokszkep.h"
+#include "ledger/gyfoksz.h"
+#include "ledger/gymfoksz.h"
 #include "shell/meret.h"
 #include "shell/nevj.h"
 
@@ -14,6 +17,9 @@ Forms commonForms()
         {"meret", meret},
         {"nevj", nevj},
         {"tkugyf", tkugyf},
+        {"fokszkep", fokszkep},
+        {"gymfoksz", gymfoksz},
+        {"gyfoksz", gyfoksz},
         {"indexel", indexel},
         {"kilepes", kilepes},
     };

@@ -19,20 +19,9 @@ class RowGrid : public QTableView
 public:
     explicit RowGrid(QAbstractItemModel *rows)
     {
-        setObjectName("grid");
         setModel(rows);
-        setSelectionMode(SingleSelection);
-        setSelectionBehavior(SelectRows);
-        setEditTriggers(NoEditTriggers);
-        setAlternatingRowColors(true);
-        setWordWrap(false);
-        setHorizontalScrollMode(ScrollPerPixel);
+        showAsList(this);
         horizontalHeader()->setStretchLastSection(true);
-        horizontalHeader()->setSectionsClickable(false);
-        horizontalHeader()->setHighlightSections(false);
-        verticalHeader()->hide();
-        verticalHeader()->setMinimumSectionSize(1);
-        verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 3 / 2);
     }
 
 protected:
@@ -65,6 +54,22 @@ bool givesCharacter(const QKeyEvent *key)
 }
 
 } // namespace
+
+void showAsList(QTableView *grid)
+{
+    grid->setObjectName("grid");
+    grid->setSelectionMode(QTableView::SingleSelection);
+    grid->setSelectionBehavior(QTableView::SelectRows);
+    grid->setEditTriggers(QTableView::NoEditTriggers);
+    grid->setAlternatingRowColors(true);
+    grid->setWordWrap(false);
+    grid->setHorizontalScrollMode(QTableView::ScrollPerPixel);
+    grid->horizontalHeader()->setSectionsClickable(false);
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() * 3 / 2);
+}
 
 /// The table in the order of a tag. Only the cells on the screen are ever turned into text.
 class SearchList::Rows : public QAbstractTableModel

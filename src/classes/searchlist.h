@@ -5,6 +5,9 @@
 
 #include <QTableView>
 
+/// Gives a grid the name and the look of a list: quiet headers, close rows, and one whole row marked.
+void showAsList(QTableView *grid);
+
 /// A read-only list of a table's rows under a search box, which finds a row as its key is typed.
 ///
 /// The box is emptied when it gets the focus, and shows the current row's key after a move that typing did not cause.
