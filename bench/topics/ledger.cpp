@@ -54,9 +54,9 @@ QString savedAsSheet(const QTemporaryDir &folder, const QString &rows)
     putDocument(text, ("Főkönyvi szám;Megnevezés;Könyvel\n" + rows).toUtf8());
 
     QProcess office;
-    office.start("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(folder.filePath("profile")).toString(),
-                             "--headless", "--infilter=CSV:59,34,76", "--convert-to", "xls", "--outdir", folder.path(),
-                             text});
+    office.start("soffice",
+                 {"-env:UserInstallation=" + QUrl::fromLocalFile(folder.filePath("profile")).toString(), "--headless",
+                  "--infilter=CSV:59,34,76", "--convert-to", "xls", "--outdir", folder.path(), text});
     if (!office.waitForFinished(-1) || office.exitCode() != 0)
         throw std::runtime_error("LibreOffice has not saved the sheet");
     return folder.filePath("fokimp.xls");

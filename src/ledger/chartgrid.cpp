@@ -232,7 +232,8 @@ bool ChartGrid::focusNextPrevChild(bool next)
 bool ChartGrid::boxKey(const QKeyEvent *key)
 {
     const int page = std::max(viewport()->height() / verticalHeader()->defaultSectionSize() - 1, 1);
-    const QHash<int, int> rowsBy{{Qt::Key_Up, -1}, {Qt::Key_Down, 1}, {Qt::Key_PageUp, -page}, {Qt::Key_PageDown, page}};
+    const QHash<int, int> rowsBy{
+        {Qt::Key_Up, -1}, {Qt::Key_Down, 1}, {Qt::Key_PageUp, -page}, {Qt::Key_PageDown, page}};
     const bool isTab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
     if (!isTab && !isEnter(key) && !rowsBy.contains(key->key()))
         return false;

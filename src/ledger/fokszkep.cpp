@@ -66,21 +66,22 @@ Fokszkep::Fokszkep(Program &program, TableFile fokszam, Record client)
         return Item(button).growing();
     };
     setContent(
-        Column({Row({way("kezi", "Adatok kézi felvitele, módosítása", 24, &Fokszkep::editByHand), "vagy",
-                     way("atvetel", "Főkönyvi számlák átvétele a könyvelőprogramból (DELMORA, FENTORAX)", 46,
-                         &Fokszkep::takeOver),
-                     "vagy", way("excel", "Főkönyvi számlák importálás Excel fájlból", 28, &Fokszkep::importSheet)},
-                    12),
-                Item(Column({Item(m_grid).growing(),
-                             Row({stretch(), kisszov("Könyvelhet rá: 1"), kisszov("Összesítő sor: 2")}, 16)},
-                            4))
-                    .growing(),
-                Row{ures("sortorol", "Sor törlése", [this] { removeRow(); }),
-                    ures("tablatorol", "Táblázat törlése", [this] { removeAllRows(); }), gap(),
-                    ures("felvitel", "Sorrend: Felvitel szerint (kézi rögz)", [this] { setOrder(ChartGrid::AsEntered); }),
-                    ures("szamrend", "Sorrend: Főkönyvi szám szerint", [this] { setOrder(ChartGrid::ByNumber); }),
-                    stretch(), kilep([this] { reject(); })}},
-               12),
+        Column(
+            {Row({way("kezi", "Adatok kézi felvitele, módosítása", 24, &Fokszkep::editByHand), "vagy",
+                  way("atvetel", "Főkönyvi számlák átvétele a könyvelőprogramból (DELMORA, FENTORAX)", 46,
+                      &Fokszkep::takeOver),
+                  "vagy", way("excel", "Főkönyvi számlák importálás Excel fájlból", 28, &Fokszkep::importSheet)},
+                 12),
+             Item(Column({Item(m_grid).growing(),
+                          Row({stretch(), kisszov("Könyvelhet rá: 1"), kisszov("Összesítő sor: 2")}, 16)},
+                         4))
+                 .growing(),
+             Row{ures("sortorol", "Sor törlése", [this] { removeRow(); }),
+                 ures("tablatorol", "Táblázat törlése", [this] { removeAllRows(); }), gap(),
+                 ures("felvitel", "Sorrend: Felvitel szerint (kézi rögz)", [this] { setOrder(ChartGrid::AsEntered); }),
+                 ures("szamrend", "Sorrend: Főkönyvi szám szerint", [this] { setOrder(ChartGrid::ByNumber); }),
+                 stretch(), kilep([this] { reject(); })}},
+            12),
         Resizable);
     setDesignedSize({940, 620});
 
@@ -145,7 +146,8 @@ void Fokszkep::takeOver()
 
     QList<Account> accounts;
     try {
-        const std::optional<Table> source = readBookkeepingTable(m_program, m_client, m_program.atkonyv + "fokszam.dbf");
+        const std::optional<Table> source =
+            readBookkeepingTable(m_program, m_client, m_program.atkonyv + "fokszam.dbf");
         if (!source)
             return uzen12(m_program, "A könyvelőprogramban nincs meg a keresett adat.", failed);
         accounts = accountsIn(*source);
@@ -187,7 +189,8 @@ std::optional<Sheet> Fokszkep::chooseSheet()
     if (QFileInfo(path).fileName().toLower() != importFileName) {
         uzen1(m_program, "Az import fájl neve   fokimp.xls   legyen!");
     } else if (path.contains(u' ')) {
-        uzen12(m_program, "Az elérési útban nem lehet olyan mappa, ami szőközt tartalmaz!", "Rossz elérési út: " + path);
+        uzen12(m_program, "Az elérési útban nem lehet olyan mappa, ami szőközt tartalmaz!",
+               "Rossz elérési út: " + path);
     } else {
         try {
             return readSheet(path);

@@ -41,16 +41,16 @@ public:
         Button *leave = ures("kilep", "Kilépés importálás nélkül", [this] { reject(); });
         leave->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred); // as tall as its neighbour
 
-        setContent(Column(
-            {file,
-             Group{"Az import tábla tartalma:",
-                   Row({Column{alcim("MINTA"), sampleSheet(program.nagyitas)}, Column{legend, stretch()}}, 20)},
-             Column({szov("(A fájlt az \"Importálás\" gomb kiválasztása után be tudja tallózni.)"),
-                     sszov("Ha importálás közben a program lefagy, annak oka az, hogy az import fájl típusa nem "
-                           "megfelelő!")},
-                    4),
-             Row{stretch(), go, leave}},
-            12));
+        setContent(
+            Column({Row{file, stretch()},
+                    Group{"Az import tábla tartalma:",
+                          Row({Column{alcim("MINTA"), sampleSheet(program.nagyitas)}, Column{legend, stretch()}}, 20)},
+                    Column({szov("(A fájlt az \"Importálás\" gomb kiválasztása után be tudja tallózni.)"),
+                            sszov("Ha importálás közben a program lefagy, annak oka az, hogy az import fájl típusa nem "
+                                  "megfelelő!")},
+                           4),
+                    Row{stretch(), go, leave}},
+                   12));
     }
 };
 

@@ -11,7 +11,8 @@ namespace {
 QString storableLine(const QString &text)
 {
     QString line = storable(text);
-    std::ranges::replace_if(line, [](QChar c) { return c < u' '; }, u' ');
+    std::ranges::replace_if(
+        line, [](QChar c) { return c < u' '; }, u' ');
     return line;
 }
 

@@ -43,10 +43,10 @@ private:
     TableFile &m_fokszam;
     std::optional<qsizetype> m_row;
 
-    Entry *m_vcskod = new Entry("vcskod", 8);                 ///< the account's number
-    Entry *m_vcsnev = new Entry("vcsnev", 120);               ///< its name
+    Entry *m_vcskod = new Entry("vcskod", 8);                ///< the account's number
+    Entry *m_vcsnev = new Entry("vcsnev", 120);              ///< its name
     Entry *m_vszmod = new Entry("vszmod", 1, Entry::Digits); ///< its kind
-    Leir *m_vmnev = new Leir("vmnev", 18);                    ///< the kind in words
+    Leir *m_vmnev = new Leir("vmnev", 18);                   ///< the kind in words
     QListWidget *m_kindList = new QListWidget;
     Button *m_save = mentes([this] { save(); });
 };
@@ -63,6 +63,7 @@ Tkfok::Tkfok(Program &program, TableFile &fokszam, std::optional<qsizetype> row)
     m_vcskod->setText(account.text("fokszam"));
     m_vcskod->setEnabled(!row);
     m_vcsnev->setText(account.text("foknev"));
+    m_vcsnev->selectAll();
     setKind(row ? account.text("konyvel") : postingAccount);
     setUpKindList();
 
@@ -137,7 +138,7 @@ void Tkfok::setUpKindList()
     m_kindList->setObjectName("lista");
     for (const QString &kind : kinds)
         m_kindList->addItem(kind + "    " + nameOf(kind));
-    m_kindList->setFixedSize(190, 44);
+    m_kindList->setFixedSize(190, 38);
     QSizePolicy keepsItsPlace = m_kindList->sizePolicy();
     keepsItsPlace.setRetainSizeWhenHidden(true);
     m_kindList->setSizePolicy(keepsItsPlace);

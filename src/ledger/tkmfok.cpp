@@ -39,6 +39,7 @@ public:
         const Record &account = mfokszam.table()[row];
         m_vmfok->display(account.text("mfok"));
         m_vffok->setText(account.text("ffok"));
+        m_vffok->selectAll();
         m_vfnev->setText(account.text("ffoknev"));
 
         constexpr int nameWidth = 104; // the longest sample name fits
@@ -51,8 +52,9 @@ public:
                            vonal(), hints(), Row{stretch(), m_save, kilep([this] { reject(); })}},
                           12));
 
-        onKey(m_vffok, Qt::Key_F1,
-              [this] { pick(isBlank(m_vffok->text()) ? m_vmfok->text() : m_vffok->text(), "fokszam", m_vffok, m_vfnev); });
+        onKey(m_vffok, Qt::Key_F1, [this] {
+            pick(isBlank(m_vffok->text()) ? m_vmfok->text() : m_vffok->text(), "fokszam", m_vffok, m_vfnev);
+        });
         onKey(m_vfnev, Qt::Key_F1, [this] { pick(m_vffok->text(), "foknev", m_vfnev, m_save); });
     }
 

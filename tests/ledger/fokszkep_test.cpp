@@ -5,6 +5,7 @@
 #include "support/process.h"
 
 #include <QLabel>
+#include <QListWidget>
 
 namespace {
 
@@ -180,6 +181,35 @@ TEST_P(Filling, ASheetReplacesTheChart)
                            "-3|2024|2", "3841|Két sor, ?|1", "12345678|Túl hosszú|1"}));
 }
 
+TEST_P(Filling, TheImportedChartIsPrintedAndIsInThePdfWhenChosen)
+{
+    const QString account = "3841 Árvíztűrő tükörfúrógép";
+    const auto holdsTheChart = testing::Contains(testing::Contains(account));
+    open();
+    importFile("fokimp.xls", sheet("accounts"));
+    user.click("Kilép");
+
+    user.choose("resznyom");
+    const auto *parts = user.control<QListWidget>("fej");
+    user.click(parts->viewport(), parts->visualItemRect(parts->item(4)).center());
+    user.click("nyomtat_nyom1");
+    EXPECT_THAT(pdfPages(user.desktop.printed.value(0)), holdsTheChart);
+    if (!is2024())
+        return;
+
+    user.click("kilep");
+    user.choose("pdfnyom");
+    const auto pagesOfThePolicy = [&] {
+        user.desktop.answers = {inHome("policy.pdf")};
+        user.click("document1");
+        user.acknowledge();
+        return pdfPages(inHome("policy.pdf"));
+    };
+    EXPECT_THAT(pagesOfThePolicy(), holdsTheChart);
+    user.click("szlt");
+    EXPECT_THAT(pagesOfThePolicy(), testing::Not(holdsTheChart));
+}
+
 TEST_P(Filling, AFailedImportChangesNothingEvenAfterAGoodOne)
 {
     open();
@@ -201,7 +231,8 @@ TEST_P(Filling, AFailedImportChangesNothingEvenAfterAGoodOne)
         {"fokimp.xlsx", good, misnamed},
         {"afokimp.xls", good, misnamed},
         {"a b/fokimp.xls", good,
-         "Az elérési útban nem lehet olyan mappa, ami szőközt tartalmaz!|Rossz elérési út: " + inHome("a b/fokimp.xls")},
+         "Az elérési útban nem lehet olyan mappa, ami szőközt tartalmaz!|Rossz elérési út: "
+             + inHome("a b/fokimp.xls")},
         {"fokimp.xls", {}, unreadable},
         {"fokimp.xls", QByteArray("381;Pénztár;I\n").repeated(200), unreadable},
         {"fokimp.xls", good.first(good.size() / 2), unreadable},
@@ -242,8 +273,9 @@ TEST_P(Filling, TheChartOfTheWindowsProgramIsTakenOverOnlyWhenItCanBeRead)
 TEST_P(Filling, NothingIsTakenOverWithoutTheClientsCode)
 {
     open();
-    EXPECT_EQ(takeOver(),
-              "Nics megadva az ügyfélnek a könyvelőprogrambeli kódja.|Adja meg az ügyfelek karbantaró képernyőjén azt.");
+    EXPECT_EQ(
+        takeOver(),
+        "Nics megadva az ügyfélnek a könyvelőprogrambeli kódja.|Adja meg az ügyfelek karbantaró képernyőjén azt.");
 }
 
 } // namespace
