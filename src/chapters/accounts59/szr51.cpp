@@ -203,7 +203,7 @@ std::vector<Page> pages()
         Page{Heading{"Személyi jellegű egyéb kifizetések (2)"},
              ticksOf(furtherPersonalPayments(), proposes("szov6")), In{Only2024, SelectAll{proposes("szov6")}}},
 
-        Page{Heading{"Személyi jellegű egyéb kifizetések (3)"}, WhenShown{whileNew(proposes("szov6"))},
+        Page{Heading{"Személyi jellegű egyéb kifizetések (3)"}, proposedWhileNew({"szov6"}),
              Text{"szov6", otherPersonalPayments}.note(longText)},
 
         Page{Heading{"Személyi jellegű egyéb kifizetések (4)"},

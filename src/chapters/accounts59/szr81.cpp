@@ -93,7 +93,7 @@ std::vector<Page> pages()
 
         Page{Heading{"Anyagjellegű ráfordítások (2)"},
              Text{"szov3", stored("03", 1)}.note("Csak akkor válassza, ha az ELÁBÉ-t év közben 2-re könyveli!"),
-             In{Only2024, Text{"szov42", resolved("03", 2)}.note("78. § (5)").esc(doneButton)},
+             In{Only2024, Line{Law{"78. § (5)"}}, Text{"szov42", resolved("03", 2)}.esc(doneButton)},
              Subheading{"Személy jellegű ráfordítások"}, Text{"szov4", resolved("04")}},
 
         Page{Heading{"Értékcsökkenési leírás"}, Text{"szov5", resolved("05")},
@@ -121,7 +121,7 @@ std::vector<Page> pages()
              Text{"szov14", resolved("14", 1)}.esc(doneButton),
              Text{"szov142", resolved("14", 2)}},
 
-        Page{Heading{losses}, WhenShown{whileNew(proposes("szov15"))},
+        Page{Heading{losses}, proposedWhileNew({"szov15"}),
              Prompt{losses + "ként kell kimutatni:"},
              ticksOf(exchangeLosses() + foreignCurrencyNote(), proposes("szov15")),
              Text{"szov15", lossesOnFinancialAssets}},
@@ -131,7 +131,7 @@ std::vector<Page> pages()
              ticksOf(debts(), proposes("szov16")), Prompt{interestOnThem + "; "},
              ticksOf(otherInterest(), proposes("szov16"))},
 
-        Page{Heading{interest + " (2)"}, WhenShown{whileNew(proposes("szov16"))},
+        Page{Heading{interest + " (2)"}, proposedWhileNew({"szov16"}),
              Text{"szov16", interestPayable}.note(longText).captioned(shortCaption)},
 
         Page{Heading{"Részesedések, értékpapírok, bankbetétek értékvesztése"},

@@ -71,7 +71,7 @@ std::vector<Page> pages()
         Page{Heading{amongCurrentAssets},
              ticksOf(lossesOnSecurities() + foreignCurrencyNote() + capitalRepayment(), proposes("szov18"))},
 
-        Page{Heading{"Pénzügyi műveletek egyéb ráfordításai (2)"}, WhenShown{whileNew(proposes("szov18"))},
+        Page{Heading{"Pénzügyi műveletek egyéb ráfordításai (2)"}, proposedWhileNew({"szov18"}),
              Text{"szov18", otherExpensesOfFinancialOperations}},
 
         Page{Heading{"Átváltáskori, értékesítéskori árfolyamveszteség"},
@@ -102,7 +102,7 @@ std::vector<Page> pages()
 
         Page{Text{"szov31", stored("32")}},
 
-        Page{WhenShown{whileNew(proposes("szov30"))},
+        Page{proposedWhileNew({"szov30"}),
              Text{"szov30", stored("30")}},
 
         Page{Only2024, Heading{"Adófizetési kötelezettség"}, incomeTax},

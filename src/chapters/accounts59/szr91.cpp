@@ -138,17 +138,10 @@ QString netSalesRevenue(const Inputs &in)
     return list + (list.isEmpty() || note.isEmpty() ? "" : breaks(2)) + note;
 }
 
-/// Of boxes that exclude each other only the first counts, should a data set hold more than one tick.
-QString firstTicked(const Inputs &in, const Items &items)
-{
-    const auto found = std::ranges::find_if(items, [&](const Item &item) { return in.ticked(item.field); });
-    return found == items.end() ? QString() : found->text.of(in);
-}
-
 QString exportRevenue(const Inputs &in)
 {
-    return in.resolved("03", 2) + joined(in, carriers()) + firstTicked(in, conversionRates())
-           + firstTicked(in, valuationRates());
+    return in.resolved("03", 2) + joined(in, carriers()) + firstOf(in, conversionRates())
+           + firstOf(in, valuationRates());
 }
 
 AccountGroup financialIncome(const Inputs &in)

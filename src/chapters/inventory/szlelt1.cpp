@@ -1,9 +1,9 @@
 #include "chapters/accounts/accounts.h"
 #include "inventory.h"
 
+using namespace accounts;
 using namespace chapter;
 using namespace outline;
-using accounts::longText;
 
 namespace {
 
@@ -54,12 +54,9 @@ std::vector<Page> pages()
 
         Page{Heading{"A leltár alaki követelményei"},
              Text{"szov5", stored("05")}.enter("utemterv"),
-             Aligned{question("Leltározási ütemterv készül-e?", "utemterv",
-                              proposes("szov7") + proposes("szov14") + proposes("szov17")),
-                     question("Leltárellenőr van?", "ellenor",
-                              proposes("szov14") + proposes("szov18")),
-                     question("A leltározott tárgyakat ellenőrzést szolgáló jelöléssel megjelölik?", "jel",
-                              proposes("szov17"))}},
+             Aligned{question("Leltározási ütemterv készül-e?", "utemterv", proposesEach({"szov7", "szov14", "szov17"})),
+                     question("Leltárellenőr van?", "ellenor", proposesEach({"szov14", "szov18"})),
+                     question("A leltározott tárgyakat ellenőrzést szolgáló jelöléssel megjelölik?", "jel", proposes("szov17"))}},
 
         Page{Heading{"A leltár tartalma"},
              Text{"szov6", stored("06")}},
