@@ -27,14 +27,6 @@ QString printed(const QStringList &fields)
 class Classes1To4 : public DraftTest
 {
 protected:
-    QString texts(const QStringList &fields) const
-    {
-        QStringList found;
-        for (const QString &field : fields)
-            found.append(memo(field));
-        return found.join(u'|');
-    }
-
     void tickEach(const QString &fields, bool ticked = true)
     {
         for (const QString &field : fields.split(u' '))

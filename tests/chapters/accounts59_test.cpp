@@ -9,14 +9,6 @@ namespace {
 class Classes5To9 : public DraftTest
 {
 protected:
-    QString texts(const QStringList &fields) const
-    {
-        QStringList found;
-        for (const QString &field : fields)
-            found.append(memo(field));
-        return found.join(u'|');
-    }
-
     struct Case
     {
         QStringList ticks;

@@ -149,6 +149,14 @@ QString DraftTest::memo(const QString &field) const
     return visible(m_draft->in().value(field).text());
 }
 
+QString DraftTest::texts(const QStringList &fields) const
+{
+    QStringList found;
+    for (const QString &field : fields)
+        found.append(memo(field));
+    return found.join(u'|');
+}
+
 void DraftTest::nameEveryText()
 {
     for (const Text *text : allOf<Text>(m_draft->chapter()))

@@ -31,6 +31,8 @@ protected:
     chapter::Draft &draft() { return *m_draft; }
     /// With ¶ for CR LF.
     QString memo(const QString &field) const;
+    /// Several memos, with | between them.
+    QString texts(const QStringList &fields) const;
     /// Makes every text of the chapter read as its own field's name.
     void nameEveryText();
     /// The chapter's text, with ¶ for CR LF.
