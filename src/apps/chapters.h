@@ -12,5 +12,7 @@ struct ChapterEntry
 
 /// The chapters of the accounting policy, in the order of their chain.
 QList<ChapterEntry> policyChapters();
+/// Those of the cash-management policy, which only the 2024 edition links.
+QList<ChapterEntry> cashChapters();
 
 Forms editorsOf(const QList<ChapterEntry> &chapters);

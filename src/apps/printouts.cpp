@@ -94,28 +94,34 @@ RtfDocument rtfPolicy(const QString &nameEnding)
             .sections = policySections};
 }
 
-RtfDocument rtfCashPolicy()
+RtfDocument rtfCashPolicy(const QList<ChapterEntry> &chapters)
 {
     return {.title = "Pénzkezelési szabályzat",
             .coverTitle = "PÉNZKEZELÉSI SZABÁLYZAT",
             .nameEnding = " Pénzkezelési szabályzat",
-            .buttonCaption = "Pénzkezelési szabályzat szövegének elkészítése RTF formátumban"};
+            .buttonCaption = "Pénzkezelési szabályzat szövegének elkészítése RTF formátumban",
+            .sections = [chapters](bool) {
+                QList<Section> sections;
+                for (const ChapterEntry &entry : chapters)
+                    sections.append(entry.declare().section());
+                return sections;
+            }};
 }
 
-void rtfnyom24(Program &program)
+void rtfnyom24(Program &program, const QList<ChapterEntry> &cash)
 {
-    rtfnyom(program, {rtfPolicy(" Száviteli politika"), rtfCashPolicy()},
+    rtfnyom(program, {rtfPolicy(" Száviteli politika"), rtfCashPolicy(cash)},
             {{"mellm.rtf", "RTF formátumú mellékletek megnyitása"},
              {"mellm.dotx", "Melléklet megnyitása word sablon fájlból"}});
 }
 
 } // namespace
 
-Forms printingForms24()
+Forms printingForms24(const QList<ChapterEntry> &cash)
 {
     return {{"resznyom", [](Program &program) { resznyom(program, printableParts(), {PaperKind{"nyom1"}}); }},
             {"pdfnyom", [](Program &program) { pdfnyom(program, pdfDocuments(), attachmentButtons()); }},
-            {"rtfnyom", rtfnyom24}};
+            {"rtfnyom", [cash](Program &program) { rtfnyom24(program, cash); }}};
 }
 
 Forms printingForms20()

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "shell/program.h"
+#include "chapters.h"
 
 // Each edition's printing forms, told which chapters make up each part and document.
 
-Forms printingForms24();
+/// It is handed the cash-management policy's chapters, which the other edition must not link.
+Forms printingForms24(const QList<ChapterEntry> &cash);
 Forms printingForms20();

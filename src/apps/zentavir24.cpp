@@ -1,4 +1,5 @@
 #include "assembly.h"
+#include "chapters.h"
 #include "printouts.h"
 
 Assembly zentavir24()
@@ -22,6 +23,7 @@ Assembly zentavir24()
         .downloadCaption = "A program frissítésének letöltése",
     };
     Forms forms = commonForms();
-    forms.insert(printingForms24());
+    forms.insert(editorsOf(cashChapters()));
+    forms.insert(printingForms24(cashChapters()));
     return {edition, mainMenu(), forms};
 }

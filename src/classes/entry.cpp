@@ -89,7 +89,7 @@ void Entry::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 
     const bool typedFull = typed && hadRoom && !hasSelectedText() && cursorPosition() == maxLength();
-    if (typedFull && window()->focusWidget() == this)
+    if (typedFull && m_leavesWhenFull && window()->focusWidget() == this)
         moveFocus();
 }
 

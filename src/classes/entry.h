@@ -16,6 +16,8 @@ public:
 
     /// Makes the box narrower or wider than its length.
     Entry *showing(int characters);
+    /// Typed full, it keeps the focus.
+    void stayingWhenFull() { m_leavesWhenFull = false; }
 
     /// The check is asked before the user takes the focus away, by key or by mouse; false keeps the focus here.
     /// It may show a message. A click on `companion`, or within it and not on a box, is let through unchecked.
@@ -40,6 +42,7 @@ protected:
 
 private:
     int m_shown;
+    bool m_leavesWhenFull = true;
     std::function<bool()> m_check;
     const QWidget *m_companion = nullptr;
 };

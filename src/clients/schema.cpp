@@ -1,5 +1,6 @@
 #include "schema.h"
 
+#include "cashschema.h"
 #include "ledger/foktolt.h"
 #include "tolkesz.h"
 
@@ -180,7 +181,7 @@ QList<TableSchema> ledgerTables()
 
 QList<TableSchema> schemaOf(const Edition &edition)
 {
-    static const QList<TableSchema> all = coreTables() + chapterTables() + ledgerTables();
+    static const QList<TableSchema> all = coreTables() + chapterTables() + ledgerTables() + cashTables();
 
     QList<TableSchema> tables = all;
     tables.removeIf([&](const TableSchema &table) { return !edition.has(table.only); });

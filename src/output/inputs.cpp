@@ -22,6 +22,8 @@ std::pair<QString, QString> Inputs::locate(const QString &field) const
 
 Value Inputs::value(const QString &field) const
 {
+    if (unstored.contains(field))
+        return unstored[field];
     const auto [name, column] = locate(field);
     const Table &answers = table(name);
     return answers.isEmpty() ? Value() : answers.record().value(column);

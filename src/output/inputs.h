@@ -3,6 +3,8 @@
 #include "platform/tables/workspace.h"
 #include "shell/edition.h"
 
+#include <QHash>
+
 #include <functional>
 
 /// All that a chapter's proposals, conditions and outline can read. Reading a table may throw FileError.
@@ -18,7 +20,9 @@ public:
 
     const Edition &edition;
     const Record client; ///< the client's row of the register
-    const int pev;       ///< the business year
+    /// Answers that belong to no table, and are forgotten with the form.
+    QHash<QString, Value> unstored;
+    const int pev; ///< the business year
 
     Value value(const QString &field) const;
     int answer(const QString &field) const { return value(field).number(); }

@@ -16,7 +16,7 @@ class EveryChapter : public DraftTest
 protected:
     void forEach(const std::function<void(const Chapter &)> &check)
     {
-        for (const ChapterEntry &entry : policyChapters()) {
+        for (const ChapterEntry &entry : policyChapters() + (is2024() ? cashChapters() : QList<ChapterEntry>())) {
             SCOPED_TRACE(entry.form.toStdString());
             const Chapter declaration = entry.declare();
             ASSERT_EQ(declaration.form, entry.form);
@@ -68,15 +68,23 @@ TEST_P(EveryChapter, PrintsEachOfItsTextsOnceInBothRenderings)
     forEach([&](const Chapter &declaration) {
         open(declaration);
         QHash<QString, int> mostPlain, mostRich;
-        varyAnswers([&] {
+        const auto count = [&] {
             nameEveryText();
             const QString asPlain = plain(), asRich = rich();
             for (const Text *text : allOf<Text>(draft().chapter())) {
-                const QRegularExpression name("\\b" + text->field + "\\b");
+                const QRegularExpression name("\\b" + text->field + "\\b",
+                                              QRegularExpression::UseUnicodePropertiesOption);
                 mostPlain[text->field] = std::max(mostPlain[text->field], int(asPlain.count(name)));
                 mostRich[text->field] = std::max(mostRich[text->field], int(asRich.count(name)));
             }
-        });
+        };
+        varyAnswers(count);
+        // Some texts of the cash-management policy wait for an answer that another chapter asks for.
+        for (int option = 2; option <= 3 && declaration.flags.startsWith(u'P'); ++option) {
+            for (const Field &field : draft().table("kerd").fields())
+                draft().set("kerd." + field.name, option);
+            varyAnswers(count);
+        }
         for (const Text *text : allOf<Text>(draft().chapter())) {
             EXPECT_EQ(mostPlain[text->field], 1) << text->field.toStdString();
             EXPECT_EQ(mostRich[text->field], 1) << text->field.toStdString();
@@ -97,7 +105,12 @@ TEST_P(EveryChapter, HasAFlagRowForEachPageAndNamesOnlyItsOwnControls)
             QStringList targets{page.first.value_or("")};
             for (const Text *text : all<Text>(page.elements)) {
                 controls += {text->field, text->field + ".alap1"};
-                targets += {text->escapeTarget, text->enterTarget, text->upTarget};
+                targets +=
+                    {text->escapeTarget, text->enterTarget, text->upTarget, text->proposalTarget, text->clearingTarget};
+            }
+            for (const List *list : all<List>(page.elements)) {
+                controls += list->table;
+                targets += {list->upTarget, list->enterTarget};
             }
             const Chapter onePage{.pages = {page}};
             for (const Box *box : boxesOf(onePage)) {

@@ -41,7 +41,7 @@ TEST_P(Createab, AnotherReaderFindsTheFieldsRowsAndDefaults)
 {
     create();
     const QJsonObject tables = readByOthers();
-    EXPECT_EQ(tables.size(), schemaOf(edition()).size());
+    EXPECT_EQ(tables.size(), is2024() ? 64 : 38);
     EXPECT_EQ(containerMembers(set, containerName)->size(), tables.size());
 
     // clang-format off
@@ -50,7 +50,9 @@ TEST_P(Createab, AnotherReaderFindsTheFieldsRowsAndDefaults)
         {"mfokszam", 6, 6, 143, 142}, {"beszkot", 30, 28}, {"konyvkot", 11, 11}, {"ertsz", 110, 108},
         {"szrend11", 124, 121}, {"szrend2", 30, 30}, {"szrend3", 56, 55}, {"szrend4", 71, 69}, {"szrend5", 86, 85},
         {"szrend6", 14, 14}, {"szrend8", 60, 57}, {"szrend9", 66, 66}, {"szlelt", 24, 24}, {"szpenz", 17, 17},
-        {"szpenz2", 10, 10}, {"szbiz", 18, 18}, {"szsaj", 14, 14}, {"szert", 3, 3}};
+        {"szpenz2", 10, 10}, {"szbiz", 18, 18}, {"szsaj", 14, 14}, {"szert", 3, 3},
+        {"kerd", 18, 0, 1, 0}, {"pszab", 115, 0, 1, 0}, {"fuvbolt", 23, 0, 1, 0}, {"pszab2", 40, 0, 1, 0},
+        {"bankforg", 14, 0, 1, 0}, {"telhely", 3, 0, 0}};
     // clang-format on
     for (const auto &[name, fields2024, fields2020, rows2024, rows2020] : sizes) {
         SCOPED_TRACE(name.toStdString());

@@ -81,6 +81,8 @@ QList<const Box *> boxesOf(const Chapter &declaration)
         for (const Choice::Option &option : choice->options) {
             if (option.box)
                 boxes.append(&*option.box);
+            for (const auto &[box, words] : option.freeBoxes)
+                boxes.append(&box);
         }
     }
     return boxes;
@@ -137,10 +139,10 @@ void DraftTest::tickAll(int page, bool ticked)
     m_draft->tickAll(*buttons.first(), ticked);
 }
 
-void DraftTest::type(const QString &field, const QString &text)
+void DraftTest::type(const QString &field, const Value &value)
 {
     const Box &box = named(boxesOf(m_draft->chapter()), field);
-    m_draft->type(box, text);
+    m_draft->type(box, value);
     m_draft->run(box.leavingRule);
 }
 

@@ -25,7 +25,7 @@ protected:
     /// Turns to the page and presses "Összes kijelölése", or "Összes kijelölést levesz".
     void tickAll(int page, bool ticked = true);
     /// Types into a box and leaves it.
-    void type(const QString &field, const QString &text);
+    void type(const QString &field, const Value &value);
     void pressProposal(const QString &memo) { draft().propose(memo, chapter::Draft::OnRequest); }
 
     chapter::Draft &draft() { return *m_draft; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame.h"
 #include "output/outline.h"
 #include "rules.h"
 
@@ -78,6 +79,11 @@ struct Text : Declaration<Text>
     Text notAtOpening() const { return with(&Text::proposedAtOpening, false); }
     /// Only rules propose it.
     Text withoutButton() const { return with(&Text::hasButton, false); }
+    /// Not even the one that clears it.
+    Text withoutAnyButton() const { return withoutButton().with(&Text::hasClearButton, false); }
+    /// Where its two buttons put the focus, when not into this editor.
+    Text afterProposal(const QString &control) const { return with(&Text::proposalTarget, control); }
+    Text afterClearing(const QString &control) const { return with(&Text::clearingTarget, control); }
     Text captioned(const QString &caption) const { return with(&Text::buttonCaption, caption); }
     Text offering(const QString &caption, Proposal other) const
     {
@@ -88,24 +94,25 @@ struct Text : Declaration<Text>
     /// The message, of one line or two, that explains an empty proposal to a user who has asked for it.
     Text notice(const QStringList &lines) const { return with(&Text::emptyNotice, lines); }
     /// A hint that stands beside this editor.
-    Text note(const QString &hint) const { return with(&Text::notes, notes + QStringList{hint}); }
+    Text note(const Wording &hint) const { return with(&Text::notes, notes + QList<Wording>{hint}); }
     /// Its share of the height, against the page's other editors, which have 2 unless told.
     Text share(int parts) const { return with(&Text::heightShare, parts); }
 
     QString field;
     Proposal proposal;
-    QString escapeTarget, enterTarget, upTarget;
+    QString escapeTarget, enterTarget, upTarget, proposalTarget, clearingTarget;
     bool proposedAtOpening = true;
     bool hasButton = true;
+    bool hasClearButton = true;
     QString buttonCaption;
     QList<Offer> offers;
     QString defaultKey;
     QStringList emptyNotice;
-    QStringList notes;
+    QList<Wording> notes;
     int heightShare = 2;
 };
 
-/// An entry box, as long as its field.
+/// An entry box, as long as its field. The type of the field makes it one for a text, an amount or a date.
 struct Box : Declaration<Box>
 {
     explicit Box(QString field)
@@ -119,12 +126,22 @@ struct Box : Declaration<Box>
     Box showing(int characters) const { return with(&Box::shownLength, characters); }
     /// Within an option: choosing another option does not empty it.
     Box keeping() const { return with(&Box::keepsContent, true); }
+    Box capitals() const { return with(&Box::inCapitals, true); }
+    /// 9 takes a digit and ! any character, in capitals; a hyphen is shown but not stored.
+    Box patterned(const QString &places) const { return with(&Box::pattern, places); }
+    Box readOnly() const { return with(&Box::isReadOnly, true); }
+    /// Within a list, where the caret otherwise comes to stand before a text.
+    Box selectedOnEntry() const { return with(&Box::selectsOnEntry, true); }
 
     QString field;
     Rule leavingRule, keyRule;
     bool isTabStop = true;
     int shownLength = 0;
     bool keepsContent = false;
+    bool inCapitals = false;
+    QString pattern;
+    bool isReadOnly = false;
+    bool selectsOnEntry = false;
 };
 
 /// A question with numbered options.
@@ -142,9 +159,18 @@ struct Choice : Declaration<Choice>
             , sequel(std::move(sequel))
         {}
 
+        /// Goes on with a box that does not depend on the answer, and the words behind it.
+        Option then(const Box &free, const QString &words) const
+        {
+            Option longer = *this;
+            longer.freeBoxes.append({free, words});
+            return longer;
+        }
+
         QString caption;
         std::optional<Box> box;
         QString sequel;
+        QList<std::pair<Box, QString>> freeBoxes;
     };
 
     /// The rule runs when the answer has changed.
@@ -158,12 +184,15 @@ struct Choice : Declaration<Choice>
     Choice onLeaving() const { return with(&Choice::actsOnLeaving, true); }
     /// The options stand side by side.
     Choice across() const { return with(&Choice::orientation, Qt::Horizontal); }
+    /// In the place of the frame's message for a digit that is no option.
+    Choice refusing(const QString &message) const { return with(&Choice::rangeMessage, message); }
 
     QString field;
     QList<Option> options;
     Rule rule;
     bool actsOnLeaving = false;
     Qt::Orientation orientation = Qt::Vertical;
+    QString rangeMessage;
 };
 
 /// A check box. Its rule runs at every click, and before that of its group.
@@ -173,6 +202,8 @@ struct Tick
     QString caption;
     Rule rule;
     EditionTag only = BothEditions;
+    Condition enabledIf;
+    QString disabledCaption;
 };
 
 /// Check boxes that share a rule.
@@ -187,17 +218,60 @@ struct Ticks : Declaration<Ticks>
     Ticks inColumns(int count) const { return with(&Ticks::columns, count); }
     /// Ticking one clears the others.
     Ticks exclusive() const { return with(&Ticks::isExclusive, true); }
+    Ticks inTabOrder() const { return with(&Ticks::areTabStops, true); }
 
     QList<Tick> ticks;
     Rule rule;
     int columns = 1;
     bool isExclusive = false;
+    bool areTabStops = false;
 };
 
 /// Two buttons: "selectAll" ticks every box of the page and "selectNone" clears them. Then only this rule runs.
 struct SelectAll
 {
     Rule rule;
+};
+
+/// The rows of a table, named after it. While its page is shown it has at least one row to type in; when the page is
+/// left, the rows whose key column is blank are dropped. A logical column is one of check boxes.
+struct List : Declaration<List>
+{
+    struct Column
+    {
+        QString heading;
+        Box box;
+    };
+
+    List(QString table, QList<Column> columns)
+        : table(std::move(table))
+        , columns(std::move(columns))
+        , key(this->columns.first().box.field)
+    {}
+
+    /// The key column, when it is not the first.
+    List keyedBy(const QString &column) const { return with(&List::key, column); }
+    /// What a new row holds.
+    List startingWith(const Cells &cells) const { return with(&List::newRow, cells); }
+    /// Its rows are made on another page: here none is added or dropped.
+    List fixed() const { return with(&List::isFixed, true); }
+    /// Only the rows in which this logical column is true.
+    List where(const QString &column) const { return with(&List::filter, column); }
+    /// So many rows are seen at a time.
+    List showing(int rows) const { return with(&List::lines, rows); }
+    /// Where Up leads from the first cell, and Enter with the caret at its start. Unless told, Up stays and Enter
+    /// leads to "Kész / Lapoz".
+    List up(const QString &control) const { return with(&List::upTarget, control); }
+    List enter(const QString &control) const { return with(&List::enterTarget, control); }
+
+    QString table;
+    QList<Column> columns;
+    QString key;
+    Cells newRow;
+    bool isFixed = false;
+    QString filter;
+    int lines = 6;
+    QString upTarget, enterTarget = doneButton;
 };
 
 // Arrangement.
@@ -216,7 +290,7 @@ struct Block
     EditionTag only = BothEditions;
 };
 
-struct Element : std::variant<Label, Text, Box, Choice, Ticks, SelectAll, Block>
+struct Element : std::variant<Label, Text, Box, Choice, Ticks, SelectAll, List, Block>
 {
     using variant::variant;
 };
@@ -319,10 +393,13 @@ struct Chapter
     Wording next;    ///< the form that "Következő képernyő" opens; empty for none
     Wording refusal; ///< when it is not empty the user is told so, and the form does not open
 
+    Frame frame;
     QString proposalCaption = "Javasolt szöveg beírása, visszaállítása";
     Condition previewTakesFocus; ///< when it is reached by a paging button; always, unless told
     LeftInPreview leftInPreview = PlainText;
     Rule beforeProposals; ///< runs ahead of the opening proposals
+    Rule atOpening;       ///< runs every time, behind them
+    QStringList unstored; ///< fields of no table, which are empty whenever the form opens
 
     std::vector<Page> pages;
     outline::Outline outline;

@@ -18,6 +18,11 @@ QString chapterPrefix(const QString &code)
     return code.left(2);
 }
 
+bool shows(const List &list, const Record &row)
+{
+    return list.filter.isEmpty() || row.flag(list.filter);
+}
+
 } // namespace
 
 Draft::Draft(const Chapter &declaration, const Edition &edition, Record client, int pev, const Folder &dataSet,
@@ -31,6 +36,8 @@ Draft::Draft(const Chapter &declaration, const Edition &edition, Record client, 
         for (const Text *text : all<Text>(page.elements))
             m_texts.insert(text->field, text);
     }
+    for (const QString &field : m_chapter.unstored)
+        m_inputs.unstored.insert(field, {});
 }
 
 void Draft::open()
@@ -38,6 +45,13 @@ void Draft::open()
     // A table that closing would fail on must refuse the form now, before there is any work to lose.
     for (const QString &field : m_texts.keys() + QStringList{m_chapter.previewMemo})
         set(field, m_inputs.value(field));
+    for (const Page &page : m_chapter.pages) {
+        for (const List *list : all<List>(page.elements)) {
+            Record trial = Table(m_data.table(list->table)).append();
+            for (const List::Column &column : list->columns)
+                trial.set(column.box.field, {});
+        }
+    }
     m_data.table("csopfej");
     m_data.table("nyom");
     plainText();
@@ -45,8 +59,9 @@ void Draft::open()
     kesze();
     for (const Text *text : std::as_const(m_texts))
         m_lastProposed.insert(text->field, evaluate(text->proposal));
-    if (!m_closedBefore)
+    if (m_chapter.frame.proposesAtOpening && !m_closedBefore)
         nyit();
+    run(m_chapter.atOpening);
     turnTo(1);
 }
 
@@ -109,11 +124,13 @@ void Draft::turnTo(int number)
 {
     if (number != m_current && !m_leftPages.contains(m_current))
         m_leftPages.append(m_current);
+    tidyLists();
     m_current = number;
     if (number == previewPage())
         set(m_chapter.previewMemo, sorkizar(plainText()));
     else
         run(page(number).whenShown);
+    seedLists();
 }
 
 void Draft::turnOn(bool done)
@@ -165,9 +182,9 @@ void Draft::tickAll(const SelectAll &buttons, bool ticked)
     run(buttons.rule);
 }
 
-void Draft::type(const Box &box, const QString &text)
+void Draft::type(const Box &box, const Value &value)
 {
-    set(box.field, text);
+    set(box.field, value);
     run(box.keyRule);
 }
 
@@ -181,6 +198,51 @@ void Draft::replace(const QString &memo, const Proposal &proposal)
 {
     if (const std::optional<QString> text = evaluate(proposal))
         set(memo, *text);
+}
+
+QList<Record> Draft::rows(const List &list) const
+{
+    QList<Record> shown;
+    std::ranges::copy_if(m_inputs.table(list.table), std::back_inserter(shown),
+                         [&](const Record &row) { return shows(list, row); });
+    return shown;
+}
+
+void Draft::addRow(const List &list)
+{
+    if (!list.isFixed)
+        table(list.table).append(list.newRow);
+}
+
+void Draft::setCell(const List &list, int row, const QString &column, const Value &value)
+{
+    for (Record &record : table(list.table)) {
+        if (shows(list, record) && row-- == 0)
+            record.set(column, value);
+    }
+}
+
+QList<const List *> Draft::currentLists() const
+{
+    return m_current == previewPage() ? QList<const List *>() : all<List>(page(m_current).elements);
+}
+
+/// Gives each empty list of the current page a row to type in.
+void Draft::seedLists()
+{
+    for (const List *list : currentLists()) {
+        if (table(list->table).isEmpty())
+            addRow(*list);
+    }
+}
+
+/// Drops the rows without a key from the lists of the current page.
+void Draft::tidyLists()
+{
+    for (const List *list : currentLists()) {
+        if (!list->isFixed)
+            table(list->table).removeIf([list](const Record &row) { return isBlank(row.text(list->key)); });
+    }
 }
 
 void Draft::propose(const QString &memo, Manner manner)
@@ -214,7 +276,10 @@ std::optional<QString> Draft::evaluate(const Proposal &proposal) const
 void Draft::set(const QString &field, const Value &value)
 {
     const auto [table, column] = m_inputs.locate(field);
-    m_data.table(table).record().set(column, value);
+    if (m_inputs.unstored.contains(field))
+        m_inputs.unstored[field] = value;
+    else
+        m_data.table(table).record().set(column, value);
 }
 
 void Draft::print()
@@ -225,6 +290,7 @@ void Draft::print()
 
 void Draft::close()
 {
+    tidyLists();
     const QString text = plainText();
     const Chapter::LeftInPreview left = m_chapter.leftInPreview;
     const Value shownPreview = m_inputs.value(m_chapter.previewMemo);
@@ -234,6 +300,7 @@ void Draft::close()
     auto undo = qScopeGuard([&, flags = kesz] {
         kesz = flags;
         set(m_chapter.previewMemo, shownPreview);
+        seedLists();
     });
     keszv(kesz);
     set(m_chapter.previewMemo, left == Chapter::PlainText       ? text
@@ -251,7 +318,8 @@ void Draft::keszv(Table &kesz) const
         Record *row = kesz.find("lap", flagKey(page));
         (row ? *row : kesz.append({{"lap", flagKey(page)}})).set("lkesz", flag);
     };
-    write(closedOnce, true);
+    if (m_chapter.frame.proposesAtOpening)
+        write(closedOnce, true);
     for (int page = 1; page <= pageCount(); ++page)
         write(page, isDone(page));
     write(wholeChapter, isComplete());

@@ -58,10 +58,18 @@ public:
     void tick(const Ticks &group, const Tick &tick, bool ticked);
     /// Ticks or clears every box of the current page.
     void tickAll(const SelectAll &buttons, bool ticked);
-    void type(const Box &box, const QString &text);
+    void type(const Box &box, const Value &value);
     void run(const Rule &rule);
     /// Replaces a text by another proposal than its own.
     void replace(const QString &memo, const Proposal &proposal);
+
+    // Lists. Their rows count from 0, among those that the list shows.
+
+    QList<Record> rows(const List &list) const;
+    void addRow(const List &list);
+    void setCell(const List &list, int row, const QString &column, const Value &value);
+    /// For the rules that change rows.
+    Table &table(const QString &name) { return m_data.table(name); }
 
     /// Writes a text's proposal over it. Unless the user has asked for that, a text that is not blank is replaced
     /// only when the proposal is another than when it was last made, or than when the chapter was opened.
@@ -87,6 +95,9 @@ private:
 
     void kesze();
     void nyit();
+    QList<const List *> currentLists() const;
+    void seedLists();
+    void tidyLists();
     void keszv(Table &kesz) const;
     void writePrintLines(const QString &text);
     QString plainText() const { return outline::plainText(m_chapter.outline, m_inputs); }
@@ -95,7 +106,7 @@ private:
     const Chapter m_chapter;
     Table m_templates;
     Workspace m_data;
-    const Inputs m_inputs;
+    Inputs m_inputs;
 
     QHash<QString, const Text *> m_texts;
     QHash<QString, std::optional<QString>> m_lastProposed;

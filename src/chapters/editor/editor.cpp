@@ -22,8 +22,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr QColor leftPreviewColour{64, 128, 128};
-
 /// Tabs that keep their width when a page is marked.
 class PageTabs : public QTabWidget
 {
@@ -75,8 +73,11 @@ public:
 
         for (Button *button : {m_command1, m_command2})
             button->setMinimumWidth(170);
-        QLabel *hint = kisszov("ESC    -    Kilépés a szövegszerkesztésből");
+        QLabel *hint = frame().usesEscape ? kisszov("ESC    -    Kilépés a szövegszerkesztésből") : nullptr;
         Button *printPreview = nykep([this] { previewPrint(); });
+        printPreview->setText(frame().printPreviewCaption);
+        if (!frame().printPreviewIsTabStop)
+            printPreview->outOfTabOrder();
         setContent(Column{Item(m_tabs).growing(), Row{hint, stretch(), m_command1, m_command2, gap(24), printPreview,
                                                       kilep([this] { reject(); })}},
                    Resizable);
@@ -95,6 +96,7 @@ public:
     }
 
 private:
+    const Frame &frame() const { return m_draft->chapter().frame; }
     bool onPreview() const { return m_draft->aktlap() == m_draft->previewPage(); }
     QString nextForm() const { return m_draft->chapter().next.of(m_draft->in()); }
 
@@ -117,7 +119,10 @@ private:
             return false;
 
         nyithiba(m_program, [&] {
+            const int page = m_draft->aktlap();
             m_draft->run(step);
+            if (m_draft->aktlap() != page)
+                m_reopened.remove(page);
             showDraft();
         });
         const Draft::Requests requests = m_draft->takeRequests();
@@ -175,8 +180,10 @@ private:
         for (int page = 1; page <= m_draft->previewPage(); ++page)
             showTab(page);
         m_command1->setText(onPreview() ? "Visszalép" : "Kész / Lapoz");
-        m_command2->setText(onPreview() ? "Következő képernyő" : "Nincs kész / Lapoz");
-        m_command2->setHidden(onPreview() && nextForm().isEmpty());
+        const bool atEnd = onPreview() && nextForm().isEmpty();
+        m_command2->setText(atEnd ? frame().endCaption : onPreview() ? "Következő képernyő" : "Nincs kész / Lapoz");
+        m_command2->setHidden(atEnd && frame().endCaption.isEmpty());
+        m_command2->setDisabled(atEnd);
     }
 
     void showTab(int page)
@@ -185,9 +192,14 @@ private:
         const int tab = page - 1;
         const bool isPreview = page == m_draft->previewPage();
         const bool done = !isPreview && m_draft->isDone(page);
-        const QString caption = isPreview ? "Nykép" : m_draft->tabCaption(page);
+        if (!bar->isTabEnabled(tab) && m_draft->isNeeded(page) && !frame().reopenedTab.isEmpty())
+            m_reopened.insert(page);
+        const QString caption = isPreview                   ? frame().previewTab
+                                : m_reopened.contains(page) ? frame().reopenedTab.arg(page)
+                                                            : m_draft->tabCaption(page);
         const QColor colour = page == m_draft->aktlap() ? colours::red
-                              : isPreview && m_preview  ? leftPreviewColour
+                              : isPreview && m_preview  ? frame().leftPreviewColour
+                              : isPreview               ? frame().unseenPreviewColour
                               : done                    ? colours::navy
                                                         : colours::black;
         if (bar->tabText(tab) != caption)
@@ -202,7 +214,9 @@ private:
     {
         if (!m_views.contains(page)) {
             const PageView::Host host{[this](const Rule &step) { perform(step); },
-                                      [this](const Rule &step) { performTyping(step); }, m_command1,
+                                      [this](const Rule &step) { performTyping(step); },
+                                      [this](const QString &text) { badInput(m_program, text); },
+                                      m_command1,
                                       [this](Draft &draft) { draft.setTemplates(templateFile().table()); },
                                       [this](const Text &text) { saveAsDefault(text); }};
             place(page, *m_views.insert(page, new PageView(*m_draft, m_draft->page(page), host)));
@@ -261,14 +275,15 @@ private:
     {
         if (!nyithiba(m_program, [this] { m_draft->print(); }))
             return;
-        m_program.oldal = 1;
-        previewLines(m_program, m_draft->chapter().code.left(2), false);
+        if (frame().restartsPageNumbers)
+            m_program.oldal = 1;
+        previewLines(m_program, m_draft->chapter().code.left(2), frame().maximisesPrintPreview);
     }
 
     bool closesOnEscape(const QWidget *focused) const override
     {
         // The four buttons of the frame; no control of a page does.
-        return !focused || !m_tabs->isAncestorOf(focused);
+        return frame().usesEscape && (!focused || !m_tabs->isAncestorOf(focused));
     }
 
     bool closing() override
@@ -277,6 +292,8 @@ private:
         if (m_closed) {
             m_autosave.stop();
             m_program.window.setMark(m_draft->flagKey(0), m_draft->isComplete());
+        } else {
+            apply({}); // the attempt has tidied the lists
         }
         return m_closed;
     }
@@ -300,6 +317,7 @@ private:
     Button *m_command2 = ures("command2", {}, [this] { pressPagingButton(false); });
     QHash<int, PageView *> m_views;
     Szovegbe *m_preview = nullptr;
+    QSet<int> m_reopened; ///< the pages that an answer has made needed again, and that have not been left since
     QTimer m_autosave;
 
     bool m_showing = false;

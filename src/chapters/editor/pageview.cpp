@@ -4,6 +4,8 @@
 #include "classes/csop.h"
 #include "classes/look.h"
 #include "classes/szovegbe.h"
+#include "fieldbox.h"
+#include "listview.h"
 #include "shell/text.h"
 
 namespace chapter {
@@ -119,10 +121,12 @@ void PageView::routeKeys()
     for (qsizetype at = 0; at < texts.size(); ++at) {
         const Text &text = *texts[at];
         findChild<Szovegbe *>(text.field)
-            ->setExits({.escape = either(text.escapeTarget, editorAt(at + 1)),
-                        .up = either(text.upTarget, editorAt(at - 1)),
+            ->setExits({.escape = frame().usesEscape ? either(text.escapeTarget, editorAt(at + 1)) : nullptr,
+                        .up = either(text.upTarget, at > 0 || frame().upLeavesFirstText ? editorAt(at - 1) : QString()),
                         .enter = either(text.enterTarget, editorAt(at + 1))});
     }
+    for (const List *list : all<List>(m_page.elements))
+        findChild<ListView *>(list->table)->setExits(target(list->upTarget), target(list->enterTarget));
 }
 
 Item PageView::build(const Element &element, int columns)
@@ -174,27 +178,39 @@ Item PageView::build(const Text &text, int)
 
 Item PageView::buttonsOf(const Text &text)
 {
-    const auto button = [&](const QString &name, const QString &caption, const Rule &rule) {
-        return alap(text.field + u'.' + name, wrapped(caption, buttonColumns), [=, this] { m_host.perform(rule); });
+    const auto button = [&](const QString &name, const QString &caption, const Rule &rule, const QString &icon = {}) {
+        Button *made =
+            alap(text.field + u'.' + name, wrapped(caption, buttonColumns), [=, this] { m_host.perform(rule); });
+        return icon.isEmpty() ? made : made->withPicture(icon);
     };
     const auto replacing = [&text](const Proposal &proposal) -> Rule {
         return overwrites(text.field, proposal) + focuses(text.field);
     };
 
+    const auto focusing = [](const QString &control) { return control.isEmpty() ? Rule() : focuses(control); };
+
     Items column;
     if (text.proposal && text.hasButton) {
         const QString &caption = text.buttonCaption.isEmpty() ? m_draft.chapter().proposalCaption : text.buttonCaption;
         const Rule propose = [&text](Draft &draft) { draft.propose(text.field, Draft::OnRequest); };
-        column.append(button("alap1", caption, text.defaultKey.isEmpty() ? propose : m_host.rereadTemplates + propose));
+        const Rule reread = text.defaultKey.isEmpty() ? Rule() : m_host.rereadTemplates;
+        column.append(
+            button("alap1", caption, reread + propose + focusing(text.proposalTarget), frame().proposalPicture));
     }
     for (int number = 3; const Text::Offer &offer : text.offers)
         column.append(button("alap" + QString::number(number++), offer.caption, replacing(offer.proposal)));
-    column.append(button("alap2", "Szöveg törlése", replacing([](const Inputs &) { return QString(); })));
+    if (text.hasClearButton) {
+        const Rule clearing = replacing([](const Inputs &) { return QString(); }) + focusing(text.clearingTarget);
+        column.append(button("alap2", frame().clearCaption, clearing, frame().clearPicture));
+    }
     if (!text.defaultKey.isEmpty())
         column.append(
             alap(text.field + ".save", "Alapértelmezettként elment", [this, &text] { m_host.saveAsDefault(text); }));
-    for (const QString &note : text.notes)
-        column.append(sszov(wrapped(note, buttonColumns)));
+    for (const Wording &note : text.notes) {
+        QLabel *hint = sszov({});
+        m_bindings.append([=, this, &note] { hint->setText(wrapped(note.of(m_in), buttonColumns)); });
+        column.append(hint);
+    }
     column.append(stretch());
 
     QWidget *side = Column(column, 4).toWidget();
@@ -202,23 +218,29 @@ Item PageView::buttonsOf(const Text &text)
     return side;
 }
 
-Entry *PageView::entry(const Box &box)
+QWidget *PageView::entry(const Box &box)
 {
     const auto [table, column] = m_in.locate(box.field);
-    const Field *field = m_in.table(table).field(column);
-    auto *entry = new Entry(box.field, field ? field->width : 0);
-    if (box.shownLength > 0)
-        entry->showing(box.shownLength);
-    if (!box.isTabStop)
-        entry->setFocusPolicy(Qt::ClickFocus);
+    const Field *stored = m_in.table(table).field(column);
+    const Field field = stored ? *stored : Field::text(column, 0);
 
-    m_bindings.append([=, this, &box] {
-        // The table drops the blanks at the end, which the user may be about to type on from.
-        if (const QString stored = m_in.value(box.field).text(); stored != memtor(entry->text()))
-            entry->setText(stored);
+    if (box.isReadOnly) {
+        auto *shown = new Leir(box.field, box.shownLength > 0 ? box.shownLength : field.width);
+        m_bindings.append([=, this, &box] { shown->display(m_in.value(box.field).text()); });
+        return shown;
+    }
+
+    auto *entry = new FieldBox(box.field, field, box);
+    entry->setCheck([=, this] {
+        if (!entry->value())
+            m_host.refuse("Érvénytelen dátum! Adja meg év.hónap.nap alakban, vagy hagyja üresen!");
+        return entry->value().has_value();
     });
-    connect(entry, &Entry::textEdited, this,
-            [this, &box](const QString &text) { m_host.performTyping([&](Draft &draft) { draft.type(box, text); }); });
+    m_bindings.append([=, this, &box] { entry->display(m_in.value(box.field)); });
+    connect(entry, &Entry::textEdited, this, [=, this, &box] {
+        if (const std::optional<Value> value = entry->value())
+            m_host.performTyping([&](Draft &draft) { draft.type(box, *value); });
+    });
     connect(entry, &Entry::left, this, [this, &box] { m_host.perform(box.leavingRule); });
     return entry;
 }
@@ -232,20 +254,34 @@ Item PageView::build(const Choice &choice, int columns)
 {
     QList<Csop::Option> options;
     for (const Choice::Option &option : choice.options) {
-        Item sequel;
+        const auto isChosen = [this, &choice, number = options.size() + 1] {
+            return m_in.answer(choice.field) == number;
+        };
+        Items sequel;
         if (option.box) {
-            Entry *box = entry(*option.box);
-            m_bindings.append([=, this, &choice, number = options.size() + 1] {
-                box->setEnabled(m_in.answer(choice.field) == number);
-            });
-            sequel = Row{box, option.sequel};
+            QWidget *box = entry(*option.box);
+            m_bindings.append([=] { box->setEnabled(isChosen()); });
+            sequel += {box, option.sequel};
         }
-        options.append({fitted(option.caption, columns), sequel});
+        for (const auto &[box, words] : option.freeBoxes) {
+            for (QWidget *part : QWidgetList{entry(box), szov(words)}) {
+                m_bindings.append([=, this] { setBold(part, frame().showsAnswersInBold && isChosen()); });
+                sequel.append(part);
+            }
+        }
+        options.append({fitted(option.caption, columns), sequel.isEmpty() ? Item() : Row(sequel)});
     }
 
     auto *group = new Csop(choice.field, options, choice.orientation);
     if (choice.actsOnLeaving)
         group->takingOnLeaving();
+    if (frame().showsAnswersInBold)
+        group->highlighting(setBold);
+    if (frame().rangeMessage) {
+        const QString message =
+            choice.rangeMessage.isEmpty() ? frame().rangeMessage(int(options.size())) : choice.rangeMessage;
+        group->refusing([=, this] { m_host.refuse(message); });
+    }
     m_bindings.append([=, this, &choice] {
         if (const int answer = m_in.answer(choice.field); answer != group->value())
             group->setValue(answer);
@@ -262,7 +298,15 @@ Item PageView::build(const Ticks &group, int columns)
     for (qsizetype at = 0; at < group.ticks.size(); ++at) {
         const Tick &tick = group.ticks[at];
         QCheckBox *box = val(tick.field, fitted(tick.caption, columns / group.columns));
+        if (group.areTabStops)
+            box->setFocusPolicy(Qt::StrongFocus);
         m_bindings.append([=, this, &tick] { box->setChecked(m_in.ticked(tick.field)); });
+        if (tick.enabledIf) {
+            m_bindings.append([=, this, &tick, caption = box->text()] {
+                box->setEnabled(tick.enabledIf(m_in));
+                box->setText(box->isEnabled() || tick.disabledCaption.isEmpty() ? caption : tick.disabledCaption);
+            });
+        }
         connect(box, &QCheckBox::clicked, this, [this, &group, &tick](bool ticked) {
             m_host.perform([&](Draft &draft) { draft.tick(group, tick, ticked); });
         });
@@ -287,6 +331,13 @@ Item PageView::build(const SelectAll &buttons, int columns)
                columns == withinLine ? Item() : stretch()};
 }
 
+Item PageView::build(const List &list, int)
+{
+    auto *view = new ListView(m_draft, list, m_host);
+    m_bindings.append([view] { view->refresh(); });
+    return view;
+}
+
 Item PageView::build(const Block &block, int columns)
 {
     if (block.direction == Block::Across) {
@@ -297,8 +348,10 @@ Item PageView::build(const Block &block, int columns)
 
     if (block.direction == Block::Tabular) {
         QList<Items> lines;
-        for (const Element &line : block.elements)
-            lines.append(buildAll(std::get<Block>(line).elements, withinLine));
+        for (const Element &line : block.elements) {
+            for (Item &part : lines.emplaceBack(buildAll(std::get<Block>(line).elements, withinLine)))
+                part = part.aligned(Qt::AlignLeft);
+        }
         return Grid(lines);
     }
 

@@ -3,8 +3,6 @@
 #include "classes/layout.h"
 #include "draft.h"
 
-class Entry;
-
 namespace chapter {
 
 /// The controls of one content page. They show the draft, and report what the user does as steps to be run on it.
@@ -19,6 +17,8 @@ public:
         std::function<void(const Rule &)> perform;
         /// The same for a key typed, which is saved a moment later.
         std::function<void(const Rule &)> performTyping;
+        /// Tells the user why the focus stays in a box.
+        std::function<void(const QString &)> refuse;
         QWidget *doneButton;
         /// Fetches the defaults that any workstation has saved since the chapter was opened.
         Rule rereadTemplates;
@@ -46,10 +46,12 @@ private:
     ui::Item build(const Choice &choice, int columns);
     ui::Item build(const Ticks &group, int columns);
     ui::Item build(const SelectAll &buttons, int columns);
+    ui::Item build(const List &list, int columns);
     ui::Item build(const Block &block, int columns);
     ui::Items buildAll(const Elements &elements, int columns);
-    Entry *entry(const Box &box);
+    QWidget *entry(const Box &box);
     ui::Item buttonsOf(const Text &text);
+    const Frame &frame() const { return m_draft.chapter().frame; }
     void routeKeys();
     bool isUsable(const QWidget *control) const;
     QWidget *tabStopAfter(const QWidget *start) const;
