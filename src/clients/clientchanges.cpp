@@ -2,6 +2,9 @@
 
 #include "dataset.h"
 #include "platform/desktop/paths.h"
+#include "platform/tables/fileerror.h"
+
+#include <QDir>
 
 #include <vector>
 
@@ -19,6 +22,16 @@ Changed changeClient(TableFile &ceg, const QString &code,
             outcome = edit(clients, commit, held);
     });
     return outcome;
+}
+
+/// A data set has no folders of its own: one that is in it holds the user's documents, which no question has mentioned.
+void removeDataSet(const Folder &pakonyv, const QString &name, Commit &commit)
+{
+    const QFileInfoList kept =
+        QDir(pakonyv.pathOf(name)).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    if (!kept.isEmpty())
+        throw FileError(FileError::Unwritable, kept.first().filePath(), "almappát a program nem töröl");
+    commit.remove(name);
 }
 
 } // namespace
@@ -79,7 +92,9 @@ bool deleteYear(const Folder &pakonyv, const QString &code, int year)
     const Lock held = holdDataSet(pakonyv, *name);
     if (!pakonyv.subfolder(*name).hasTable("cegall"))
         return false;
-    Commit(pakonyv).remove(*name).run();
+    Commit commit(pakonyv);
+    removeDataSet(pakonyv, *name, commit);
+    commit.run();
     return true;
 }
 
@@ -88,7 +103,7 @@ Changed deleteClient(const Folder &pakonyv, TableFile &ceg, const QString &code)
     return changeClient(ceg, code, [&](Table &clients, Commit &commit, std::vector<Lock> &held) {
         for (const QString &name : dataSetNames(pakonyv, code)) {
             held.push_back(holdDataSet(pakonyv, name));
-            commit.remove(name);
+            removeDataSet(pakonyv, name, commit);
         }
         clients.removeIf([&](const Record &client) { return client.text("ukod") == code; });
         return Changed::Done;

@@ -18,6 +18,8 @@ Changed addClient(TableFile &ceg, const Record &client);
 /// Stores what the edition's client form shows, and leaves the row's other fields as they are now.
 Changed updateClient(TableFile &ceg, const Record &client, const Edition &edition);
 
+// A data set into which the user has put a folder is not deleted.
+
 /// Deletes one year of a client, who stays in the register. False when there is no such data set.
 bool deleteYear(const Folder &pakonyv, const QString &code, int year);
 /// Deletes a client with all its years.

@@ -180,6 +180,20 @@ TEST_P(Picker, DeletesAClientWithExactlyItsFoldersOrNothing)
     EXPECT_EQ(user.focus(), "grid");
 }
 
+TEST_P(Picker, KeepsADataSetThatHoldsAFolderOfTheUsers)
+{
+    addClients();
+    addFolders({"00523", "00524", "00524/iratok"});
+    pick("005");
+    user.press(Qt::ALT | Qt::Key_T);
+
+    for (const char *year : {"2024", ""})
+        EXPECT_THAT(deleteTyped(year), Holds("00524/iratok")) << year;
+    EXPECT_EQ(folders(), QStringList({"00523", "00524"}));
+    EXPECT_TRUE(folder.hasFile("00524/iratok/cegall.dbf"));
+    EXPECT_EQ(stored("005").text("unev"), "Ábel és Társa");
+}
+
 TEST_P(Picker, RenumbersTheRowAndTheFoldersTogetherOrNotAtAll)
 {
     addClients();
