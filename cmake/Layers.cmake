@@ -7,3 +7,13 @@ function(add_layer name folder)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${layer_USES})
 endfunction()
+
+# add_module(LAYER CALL library...) makes a call of platform/modules a shared library, which LAYER loads on demand.
+function(add_module layer call)
+    string(TOLOWER ${call} source)
+    add_library(${call} MODULE platform/modules/${source}.cpp)
+    target_link_libraries(${call} PRIVATE Qt6::Core ${ARGN})
+    set_target_properties(${call} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${MODULE_FOLDER})
+    install(TARGETS ${call} DESTINATION modules)
+    add_dependencies(${layer} ${call})
+endfunction()

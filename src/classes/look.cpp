@@ -52,7 +52,6 @@ QPalette lightPalette()
 void applyLook(const QString &programFolder)
 {
     QDir::setSearchPaths("kepek", {programFolder + "/kepek"});
-    QApplication::setWindowIcon(QIcon(programFolder + "/qvo.ico"));
     if (qApp->findChild<QTranslator *>())
         return;
 
@@ -64,6 +63,11 @@ void applyLook(const QString &programFolder)
     auto *hungarian = new QTranslator(qApp);
     if (hungarian->load("qtbase_hu", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(hungarian);
+}
+
+void applyIcon(const QString &programFolder)
+{
+    QApplication::setWindowIcon(QIcon(programFolder + "/qvo.ico"));
 }
 
 QIcon picture(const QString &name)

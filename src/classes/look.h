@@ -13,8 +13,10 @@ constexpr QColor quiet{88, 96, 108};
 constexpr QColor warning{160, 48, 0};
 } // namespace colours
 
-/// Gives the application its style, font, language and icon, and tells it where the program folder's pictures are.
+/// Gives the application its style, font and language, and tells it where the program folder's pictures are.
 void applyLook(const QString &programFolder);
+/// Gives all windows, the open ones too, the program folder's icon.
+void applyIcon(const QString &programFolder);
 
 /// A file of the picture folder `kepek`.
 QIcon picture(const QString &name);

@@ -1,7 +1,8 @@
 #include "release.h"
 
-#include "platform/desktop/http.h"
+#include "platform/desktop/module.h"
 #include "platform/tables/codepage.h"
+#include "platform/tables/fileerror.h"
 #include "text.h"
 #include "weblink.h"
 
@@ -24,5 +25,11 @@ std::optional<Offer> httpletolt(const Edition &edition)
     const QUrl address = webAddress(edition, "static/win2verz/qvoverz.txt");
     if (address.isEmpty())
         return {};
-    return offerIn(decode(fetch(address, std::chrono::seconds(5)), CodePage::Windows1250), edition);
+    QByteArray answer;
+    try {
+        IN_MODULE(httpGet)(address, std::chrono::seconds(5), answer);
+    } catch (const FileError &) {
+        // As without a network: the start goes on.
+    }
+    return offerIn(decode(answer, CodePage::Windows1250), edition);
 }

@@ -10,6 +10,7 @@ void Workstation::start(const Assembly &assembly, const Folder &folder)
     stop();
     perform([=, this] {
         applyLook(folder.path());
+        applyIcon(folder.path());
         Program program(assembly, folder, desktop);
         m_program = &program;
         m_exitStatus = foprog(program, assembly.menu);

@@ -2,15 +2,13 @@
 
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/documents.h"
+#include "platform/desktop/module.h"
 #include "platform/tables/fileerror.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
 
 namespace reports {
 
@@ -45,21 +43,6 @@ bool paint(const Pages &pages, QPagedPaintDevice &device)
     return painter.end();
 }
 
-/// QPdfWriter cannot name an author.
-QByteArray withAuthor(const QByteArray &pdf, const QString &author)
-{
-    QPDF document;
-    document.processMemoryFile("report", pdf.constData(), pdf.size());
-    document.getTrailer().getKey("/Info").replaceKey("/Author",
-                                                     QPDFObjectHandle::newUnicodeString(author.toStdString()));
-    QPDFWriter writer(document);
-    writer.setOutputMemory();
-    writer.setStreamDataMode(qpdf_s_preserve);
-    writer.write();
-    const auto bytes = writer.getBufferSharedPointer();
-    return {reinterpret_cast<const char *>(bytes->getBuffer()), qsizetype(bytes->getSize())};
-}
-
 } // namespace
 
 void writePdf(const Pages &pages, const PdfProperties &properties, const QString &path)
@@ -74,11 +57,13 @@ void writePdf(const Pages &pages, const PdfProperties &properties, const QString
     writer.setPageLayout({paperOf(pages.first()), QPageLayout::Portrait, {}});
     if (!buffer.open(QIODevice::WriteOnly) || !paint(pages, writer))
         throw FileError(FileError::Unwritable, path);
+    QByteArray pdf = buffer.data();
     try {
-        putDocument(path, withAuthor(buffer.data(), properties.author));
+        IN_MODULE(setPdfAuthor)(pdf, properties.author);
     } catch (const std::runtime_error &error) {
         throw FileError(FileError::Unwritable, path, error.what());
     }
+    putDocument(path, pdf);
 }
 
 bool print(const Pages &pages, Printer which, Desktop &desktop)

@@ -1,11 +1,11 @@
-#include "http.h"
+#include "calls.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
 
-QByteArray fetch(const QUrl &address, std::chrono::milliseconds patience)
+void httpGet(const QUrl &address, std::chrono::milliseconds patience, QByteArray &body)
 {
     constexpr qint64 longest = 64 * 1024;
 
@@ -20,5 +20,6 @@ QByteArray fetch(const QUrl &address, std::chrono::milliseconds patience)
     QEventLoop waiting;
     QObject::connect(reply, &QNetworkReply::finished, &waiting, &QEventLoop::quit);
     waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    return reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+    if (reply->error() == QNetworkReply::NoError)
+        body = reply->readAll();
 }
