@@ -25,6 +25,17 @@ bool takesClicks(const QWidget *widget)
     return false;
 }
 
+/// The one that the window manager is to give the keyboard back to when a modal form closes.
+const QWidget *windowInFront(const QWidget *mainWindow)
+{
+    if (const QWidget *active = QApplication::activeWindow(); active && active->isVisible())
+        return active;
+    // Right after a form has closed, no other is active yet.
+    const QList<Form *> forms = mainWindow->findChildren<Form *>(Qt::FindDirectChildrenOnly);
+    const auto newest = std::find_if(forms.rbegin(), forms.rend(), [](const Form *form) { return form->isVisible(); });
+    return newest == forms.rend() ? mainWindow : *newest;
+}
+
 } // namespace
 
 Form::Form(const Screen &screen, const QString &name, const QString &caption, bool showsTooltips)
@@ -93,7 +104,7 @@ void Form::prepare()
 bool Form::run()
 {
     prepare();
-    if (const QWidget *caller = QApplication::activeWindow(); caller && caller != this && caller->isVisible())
+    if (const QWidget *caller = windowInFront(m_screen.mainWindow))
         windowHandle()->setTransientParent(caller->windowHandle());
 
     // Not exec(), which would also come back when the form only hides for a while.

@@ -1,6 +1,8 @@
 #include "shell/register.h"
 #include "support/programtest.h"
 
+#include <QWindow>
+
 namespace {
 
 const QString noSuchClient = "Ilyen kódú ügyfél nincs!";
@@ -76,6 +78,20 @@ TEST_P(SelectionForm, F1TakesTheClientFromThePicker)
     EXPECT_EQ(user.text("vckod") + user.text("vcnev") + user.text("vev"), "020Huszadik Zrt.2019");
     user.type("2024");
     EXPECT_EQ(user.text("vev") + user.focus(), "2024belep");
+}
+
+TEST_P(SelectionForm, AFreshPickerStillGivesTheKeyboardBackToIt)
+{
+    start();
+    const QWindow *selection = user.form()->windowHandle();
+    user.press(Qt::Key_F1);
+    user.press(Qt::ALT | Qt::Key_U);
+    user.type("077123");
+    user.click("atvesz");
+    user.acknowledge();
+    user.click("kilep");
+    ASSERT_EQ(user.formName(), "gyugyf");
+    EXPECT_EQ(user.form()->windowHandle()->transientParent(), selection);
 }
 
 TEST_P(SelectionForm, LeavingItOrFailingToOpenItEndsTheProgram)
