@@ -257,11 +257,14 @@ void Tkugyf::display()
 
 void Tkugyf::showLocation()
 {
+    // One goes before anything is shown: with both, the form would be too wide for a moment, and be centred so.
+    const bool dos = keptInDos(m_client);
+    (dos ? m_path : m_drive)->hide();
+    (dos ? m_drive : m_path)->show();
+
     const bool kept = !m_client.text("atkod").isEmpty();
     m_ktip->setVisible(kept);
     m_location->setVisible(kept);
-    m_drive->setVisible(keptInDos(m_client));
-    m_path->setVisible(!keptInDos(m_client));
 }
 
 void Tkugyf::closePath()
