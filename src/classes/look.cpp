@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QTranslator>
 #include <QWidget>
@@ -28,6 +29,19 @@ public:
         const bool isMark = metric == PM_IndicatorWidth || metric == PM_IndicatorHeight
                             || metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight;
         return isMark && widget ? qRound(pixels * widget->font().pointSizeF() / basePointSize) : pixels;
+    }
+
+    /// A menu bar asks for its overflow mark at once. Qt's own is a picture, and would load every image plug-in.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (icon != SP_ToolBarHorizontalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+
+        QPixmap mark(16, 16);
+        mark.fill(Qt::transparent);
+        for (const int x : {3, 8})
+            QPainter(&mark).drawPolyline(QPolygon({{x, 4}, {x + 4, 8}, {x, 12}}));
+        return mark;
     }
 };
 

@@ -11,10 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QTimer>
-
-#include <thread>
 
 namespace {
 
@@ -84,8 +81,6 @@ int runInCurrentFolder(int argc, char **argv, const Assembly &assembly)
 {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    // Listing the system's fonts is the longest step of the start, and nothing needs them before the first text.
-    const std::jthread fontListing([] { QFontDatabase::families(); });
     const Folder folder(QDir::currentPath());
     applyLook(folder.path());
     // The first picture makes Qt load all its image plug-ins, which the first form need not wait for.
