@@ -1,5 +1,6 @@
 #include "chapters/accounts59/accounts59.h"
 #include "chapters/inventory/inventory.h"
+#include "output/lines.h"
 #include "platform/tables/tablefile.h"
 #include "shell/templates.h"
 #include "support/drafttest.h"
@@ -32,6 +33,20 @@ TEST_P(FreeChapter, IsItsPagesAndNothingElse)
         EXPECT_EQ(plain(), "¶¶egy¶¶kettő¶¶");
         EXPECT_EQ(rich(), QString("[justified 12 normal]{¶egy¶¶kettő¶¶}¶") + ending);
     }
+}
+
+TEST_P(FreeChapter, KeepsMoreLinesInOrderThanTheirNumbersCanCount)
+{
+    QStringList written;
+    for (int number = 1; number <= 10'050; ++number)
+        written.append(QString::number(number));
+    open(sajat()).set("szov1", written.join("\r\n"));
+    draft().close();
+
+    QStringList printed;
+    for (const Record &line : linesOf(data.read("nyom"), {"81"}))
+        printed.append(line.text("szov1"));
+    EXPECT_TRUE(printed == QStringList{""} + written);
 }
 
 TEST_P(FreeChapter, ASavedDefaultIsProposedToEveryClient)
