@@ -1,5 +1,6 @@
 // The chapter editor as the cash-management policy has it, and its lists.
 
+#include "platform/tables/files.h"
 #include "support/programtest.h"
 
 #include <QAction>
@@ -137,6 +138,20 @@ TEST_F(CashFrame, AnAmountTakesEightDigitsAndGroupsThem)
     user.type("1234");
     user.click("Kilép");
     EXPECT_EQ(stored("pszab").number("efosz"), 12'250'000);
+}
+
+TEST_F(CashFrame, WhatIsTypedIntoAListReachesTheDocument)
+{
+    open("p02szab", "4.oldal");
+    user.fill("pkez.2.nev", "Kis {Anna}");
+    user.click("Kilép");
+
+    const QString file = folder.pathOf("RTF_DOK/x.rtf");
+    user.choose("rtfnyom");
+    user.desktop.answers = {file};
+    user.click("document2");
+    user.acknowledge();
+    EXPECT_THAT(QString(readFile(file)), Holds(R"(\intbl{Kis \{Anna\}}\cell)"));
 }
 
 } // namespace
