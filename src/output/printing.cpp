@@ -6,6 +6,15 @@
 #include "shell/register.h"
 #include "shell/uzen.h"
 
+namespace {
+
+void reportPrinterFailure(Program &program)
+{
+    uzen12(program, "A nyomtatás nem sikerült!", "Ellenőrizze a nyomtatót és a beállításait!");
+}
+
+} // namespace
+
 void previewLines(Program &program, const QString &codePrefix, bool maximised)
 {
     reports::Pages pages;
@@ -29,5 +38,11 @@ reports::Report newReport(const Program &program, const Record &client, int firs
 void print(Program &program, const reports::Pages &pages, reports::Printer which)
 {
     if (!reports::print(pages, which, program.desktop))
-        uzen12(program, "A nyomtatás nem sikerült!", "Ellenőrizze a nyomtatót és a beállításait!");
+        reportPrinterFailure(program);
+}
+
+void printEach(Program &program, const QList<reports::Pages> &documents)
+{
+    if (!reports::printEach(documents, program.desktop))
+        reportPrinterFailure(program);
 }

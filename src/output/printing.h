@@ -15,3 +15,5 @@ reports::Report newReport(const Program &program, const Record &client, int firs
 
 /// Prints the pages, and shows its own message on failure.
 void print(Program &program, const reports::Pages &pages, reports::Printer which);
+/// The same for documents that go to the default printer one by one.
+void printEach(Program &program, const QList<reports::Pages> &documents);

@@ -15,9 +15,13 @@ using Words = QHash<QString, T>;
 const Words<Element::Kind> kinds{{"header", Element::Header}, {"footer", Element::Footer},   {"rows", Element::Rows},
                                  {"when", Element::When},     {"unless", Element::Unless},   {"text", Element::Text},
                                  {"rule", Element::Rule},     {"columns", Element::Columns}, {"space", Element::Space},
-                                 {"page", Element::NewPage}};
+                                 {"page", Element::NewPage}, {"group", Element::Group}};
 const Words<bool> answers{{"yes", true}, {"no", false}};
-const Words<double> alignments{{"left", 0}, {"centre", 0.5}, {"right", 1}};
+const Words<double> alignments{{"left", 0}, {"centre", 0.5}, {"right", 1}, {"justify", 0}};
+const Words<double> verticalAlignments{{"top", 0}, {"middle", 0.5}, {"bottom", 1}};
+const Words<Qt::Edges> borders{{"top", Qt::TopEdge},
+                               {"bottom", Qt::BottomEdge},
+                               {"all", Qt::TopEdge | Qt::BottomEdge | Qt::LeftEdge | Qt::RightEdge}};
 
 QFont plainFont()
 {
@@ -69,6 +73,7 @@ private:
             Element element{.kind = meaning(kinds, m_xml.name().toString()),
                             .style = style(inherited),
                             .size = size({0, 0}),
+                            .cell = cell(),
                             .column = attribute("column"),
                             .pattern = QRegularExpression(QRegularExpression::anchoredPattern(attribute("matches")))};
             if (!element.pattern.isValid())
@@ -93,8 +98,18 @@ private:
         style.font.setBold(choice("bold", answers, style.font.bold()));
         style.font.setItalic(choice("italic", answers, style.font.italic()));
         style.alignment = choice("align", alignments, style.alignment);
+        if (has("align"))
+            style.justifies = attribute("align") == u"justify";
         style.wraps = choice("wrap", answers, style.wraps);
+        style.keepsWithNext = choice("keep", answers, style.keepsWithNext);
         return style;
+    }
+
+    Cell cell() const
+    {
+        return {.border = choice("border", borders, {}),
+                .padding = has("padding") ? length(attribute("padding")) : 0,
+                .alignment = choice("valign", verticalAlignments, 0.0)};
     }
 
     QSizeF size(QSizeF inherited) const

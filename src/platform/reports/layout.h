@@ -14,11 +14,14 @@
 ///     <when column="C" matches="PATTERN">, <unless ...>   its content if the whole value matches, or does not
 ///     <text>               a paragraph; {name} is a value, {name:8-1-2} the same in groups of so many characters,
 ///                          {oldal} in a header or footer the page number
-///     <columns>            its children side by side; those without a width="..." share what is left
+///     <columns>            its children side by side; those without a width="..." share what is left. Each may have
+///                          a least height, a padding, a border (top, bottom, all) and a valign (top, middle, bottom)
+///     <group>              its content, as one child or under one style
 ///     <rule/>, <space height="..."/>, <page/>   a line, a gap, a new page unless one has just begun
 ///
 /// Any element may set the style of all that it holds: font, size (in points), bold, italic, align (left, centre,
-/// right), leading (the distance of lines, in sizes), and wrap="no" for lines that are set as they are given.
+/// right, justify), leading (the distance of lines, in sizes), wrap="no" for lines that are set as they are given, and
+/// keep="yes" for what must stand on one page with what follows it.
 namespace reports {
 
 struct Style
@@ -26,16 +29,27 @@ struct Style
     QFont font;
     double alignment = 0; ///< the share of a line's spare room that lies to its left
     double leading = 1.2;
+    bool justifies = false;
     bool wraps = true;
+    bool keepsWithNext = false;
+};
+
+/// How a child of <columns> stands in its place, which is as high as the highest of them.
+struct Cell
+{
+    Qt::Edges border;
+    double padding = 0;
+    double alignment = 0; ///< the share of the spare height that lies above it
 };
 
 struct Element
 {
-    enum Kind { Header, Footer, Rows, When, Unless, Text, Columns, Rule, Space, NewPage };
+    enum Kind { Header, Footer, Rows, When, Unless, Text, Columns, Group, Rule, Space, NewPage };
 
     Kind kind;
     Style style;
     QSizeF size;
+    Cell cell;
     QString text;
     QString column;
     QRegularExpression pattern;

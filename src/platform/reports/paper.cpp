@@ -10,6 +10,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <numeric>
+
 namespace reports {
 
 namespace {
@@ -43,6 +45,18 @@ bool paint(const Pages &pages, QPagedPaintDevice &device)
     return painter.end();
 }
 
+void loadPaper(QPrinter &printer, const Pages &pages)
+{
+    printer.setPageSize(paperOf(pages.first()));
+    printer.setPageOrientation(orientationOf(pages.first()));
+}
+
+bool send(const Pages &pages, QPrinter &printer)
+{
+    printer.setFullPage(true);
+    return paint(pages, printer) && printer.printerState() != QPrinter::Error;
+}
+
 } // namespace
 
 void writePdf(const Pages &pages, const PdfProperties &properties, const QString &path)
@@ -73,12 +87,23 @@ bool print(const Pages &pages, Printer which, Desktop &desktop)
 
     QPrinter printer(QPrinter::HighResolution);
     const bool isReady = which == Printer::Default && desktop.useDefaultPrinter(printer);
-    printer.setPageSize(paperOf(pages.first()));
-    printer.setPageOrientation(orientationOf(pages.first()));
-    if (!isReady && !desktop.choosePrinter(printer))
-        return true;
-    printer.setFullPage(true);
-    return paint(pages, printer) && printer.printerState() != QPrinter::Error;
+    loadPaper(printer, pages);
+    return (!isReady && !desktop.choosePrinter(printer)) || send(pages, printer);
+}
+
+bool printEach(const QList<Pages> &documents, Desktop &desktop)
+{
+    for (auto next = documents.begin(); next != documents.end(); ++next) {
+        if (next->isEmpty())
+            continue;
+        QPrinter printer(QPrinter::HighResolution);
+        if (!desktop.useDefaultPrinter(printer))
+            return print(std::accumulate(next, documents.end(), Pages()), Printer::Chosen, desktop);
+        loadPaper(printer, *next);
+        if (!send(*next, printer))
+            return false;
+    }
+    return true;
 }
 
 } // namespace reports

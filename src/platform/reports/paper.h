@@ -22,4 +22,8 @@ enum class Printer { Chosen, Default };
 /// False when the printer fails; a cancelled dialog is no failure.
 [[nodiscard]] bool print(const Pages &pages, Printer which, Desktop &desktop);
 
+/// Prints each document as a job of its own on the default printer, so that no two share a sheet. Without a default
+/// printer the dialog is shown once, for one job of them all. False when the printer fails.
+[[nodiscard]] bool printEach(const QList<Pages> &documents, Desktop &desktop);
+
 } // namespace reports

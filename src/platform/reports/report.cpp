@@ -8,14 +8,29 @@ namespace reports {
 
 namespace {
 
+/// For each strip, its height with that of all that is kept with it.
+QList<double> keptHeights(const Strips &strips)
+{
+    QList<double> heights(strips.size() + 1);
+    for (qsizetype i = strips.size() - 1; i >= 0; --i) {
+        const Strip &strip = strips[i];
+        heights[i] = strip.height + (strip.keepsWithNext || strip.kind == Strip::Gap ? heights[i + 1] : 0);
+    }
+    return heights;
+}
+
 /// The body of each page. Gaps and breaks at the top of a page are dropped, so no page is empty.
 QList<Strips> paginated(const Strips &strips, double pageHeight)
 {
     QList<Strips> pages;
     double room = 0;
     bool isOpen = false;
-    for (const Strip &strip : strips) {
-        if (strip.kind == Strip::NewPage || strip.height > room)
+    const QList<double> kept = keptHeights(strips);
+    for (qsizetype i = 0; i < strips.size(); ++i) {
+        const Strip &strip = strips[i];
+        // What no page could hold together is cut like any other text.
+        const double needed = kept[i] > pageHeight ? strip.height : kept[i];
+        if (strip.kind == Strip::NewPage || needed > room)
             isOpen = false;
         if (!isOpen) {
             if (strip.kind != Strip::Content)

@@ -19,6 +19,20 @@ QString grouped(const QString &text, const QString &lengths)
     return groups.join(u'-');
 }
 
+QList<QLineF> sidesOf(const QRectF &place, Qt::Edges edges)
+{
+    QList<QLineF> sides;
+    if (edges & Qt::TopEdge)
+        sides.append({place.topLeft(), place.topRight()});
+    if (edges & Qt::BottomEdge)
+        sides.append({place.bottomLeft(), place.bottomRight()});
+    if (edges & Qt::LeftEdge)
+        sides.append({place.topLeft(), place.bottomLeft()});
+    if (edges & Qt::RightEdge)
+        sides.append({place.topRight(), place.bottomRight()});
+    return sides;
+}
+
 } // namespace
 
 Strip stacked(const Strips &strips)
@@ -59,7 +73,9 @@ Strips Typesetter::set(const Element &element) const
     case Element::Text:
         return paragraph(element);
     case Element::Columns:
-        return {columns(element.children)};
+        return {columns(element)};
+    case Element::Group:
+        return set(element.children);
     case Element::Rule:
         return {{.drawing = {.lines = {{0, 0, width, 0}}}, .row = row}};
     case Element::Space:
@@ -86,10 +102,19 @@ Strips Typesetter::paragraph(const Element &element) const
     layout.beginLayout();
     for (QTextLine next = layout.createLine(); next.isValid(); next = layout.createLine()) {
         next.setLineWidth(width);
-        const double indent = (width - next.naturalTextWidth()) * style.alignment;
-        lines.append(line(text.mid(next.textStart(), next.textLength()), indent, style));
+        const QString words = text.mid(next.textStart(), next.textLength());
+        const double spare = width - next.naturalTextWidth();
+        const bool isLast = next.textStart() + next.textLength() == text.size();
+        Style own = style;
+        if (const qsizetype gaps = words.trimmed().count(u' '); style.justifies && !isLast && gaps > 0)
+            own.font.setWordSpacing(spare / gaps);
+        lines.append(line(words, spare * style.alignment, own));
     }
     layout.endLayout();
+
+    // Neither the first line nor the last is left alone on a page.
+    if (lines.size() > 1)
+        lines.first().keepsWithNext = lines[lines.size() - 2].keepsWithNext = true;
     return lines;
 }
 
@@ -99,14 +124,15 @@ Strip Typesetter::line(const QString &text, double indent, const Style &style) c
     constexpr double middle = 0.3;
     const double size = style.font.pixelSize();
 
-    Strip strip{.height = size * style.leading, .row = row};
+    Strip strip{.height = size * style.leading, .row = row, .keepsWithNext = style.keepsWithNext};
     if (!text.isEmpty())
         strip.drawing.texts.append({{indent, strip.height / 2 + size * middle}, style.font, text});
     return strip;
 }
 
-Strip Typesetter::columns(const QList<Element> &cells) const
+Strip Typesetter::columns(const Element &element) const
 {
+    const QList<Element> &cells = element.children;
     double spare = width;
     int sharing = 0;
     for (const Element &cell : cells) {
@@ -114,14 +140,24 @@ Strip Typesetter::columns(const QList<Element> &cells) const
         sharing += cell.size.width() == 0;
     }
 
-    Strip strip{.row = row};
+    const auto widthOf = [&](const Element &child) { return child.size.width() == 0 ? spare / sharing : child.size.width(); };
+
+    Strip strip{.row = row, .keepsWithNext = element.style.keepsWithNext};
+    Strips contents;
+    for (const Element &child : cells) {
+        const double padding = 2 * child.cell.padding;
+        contents.append(stacked(Typesetter{rows, values, row, widthOf(child) - padding}.set(child)));
+        strip.height = std::max({strip.height, contents.last().height + padding, child.size.height()});
+    }
+
     double left = 0;
-    for (const Element &cell : cells) {
-        const double cellWidth = cell.size.width() == 0 ? spare / sharing : cell.size.width();
-        const Strip content = stacked(Typesetter{rows, values, row, cellWidth}.set(cell));
-        strip.drawing.add(content.drawing, {left, 0});
-        strip.height = std::max(strip.height, content.height);
-        left += cellWidth;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const Cell &cell = cells[i].cell;
+        const QRectF place(left, 0, widthOf(cells[i]), strip.height);
+        const double above = (strip.height - contents[i].height - 2 * cell.padding) * cell.alignment;
+        strip.drawing.add(contents[i].drawing, {left + cell.padding, above + cell.padding});
+        strip.drawing.lines += sidesOf(place, cell.border);
+        left = place.right();
     }
     return strip;
 }

@@ -14,6 +14,7 @@ struct Strip
     double height = 0;
     Drawing drawing;
     const Record *row = nullptr; ///< that was current when it was set
+    bool keepsWithNext = false;  ///< no page ends between it and the next content
 };
 
 using Strips = QList<Strip>;
@@ -35,7 +36,7 @@ private:
     Strips set(const Element &element) const;
     Strips paragraph(const Element &element) const;
     Strip line(const QString &text, double indent, const Style &style) const;
-    Strip columns(const QList<Element> &cells) const;
+    Strip columns(const Element &element) const;
 
     QString value(const QString &name) const;
     QString filledIn(const QString &text) const;
