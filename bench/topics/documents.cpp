@@ -65,6 +65,21 @@ void makePdfDocuments(Bench &bench)
     user.press(Qt::Key_Escape);
 }
 
+void makeAttachments(Bench &bench)
+{
+    Workstation &user = bench.user;
+    user.choose("kerdesek");
+    bench.screenshot("kerdesek");
+    user.press(Qt::Key_Escape);
+
+    user.choose("mellekl");
+    user.click("mind");
+    bench.screenshot("mellekl");
+    ask(bench, "pdfegy", "attachments24.pdf");
+    bench.expect("mellekl");
+    user.press(Qt::Key_Escape);
+}
+
 void lookAtPrinting(Bench &bench, const QString &edition)
 {
     Workstation &user = bench.user;
@@ -93,6 +108,7 @@ void run(Bench &bench)
     bench.enter(zentavir24(), "001", 2024);
     makeRtfDocuments(bench, "24");
     makePdfDocuments(bench);
+    makeAttachments(bench);
     lookAtPrinting(bench, "24");
     bench.leave();
 

@@ -1,6 +1,24 @@
 #include "assembly.h"
 #include "chapters.h"
+#include "chapters/cash/paperforms.h"
+#include "output/newdocument.h"
 #include "printouts.h"
+
+namespace {
+
+/// The questionnaire and the attachments, with what the buttons of the PDF and RTF forms open.
+Forms paperForms()
+{
+    Forms forms{{"kerdesek", kerdesek},
+                {"mellekl", mellekl},
+                {"mellekl pdf-each", saveAttachmentsInFileEach},
+                {"mellekl pdf-one", saveAttachmentsInOneFile}};
+    for (const QString name : {"mellm.rtf", "mellm.dotx"})
+        forms.insert(name, [name](Program &program) { newDocument(program, name); });
+    return forms;
+}
+
+} // namespace
 
 Assembly zentavir24()
 {
@@ -25,5 +43,6 @@ Assembly zentavir24()
     Forms forms = commonForms();
     forms.insert(editorsOf(cashChapters()));
     forms.insert(printingForms24(cashChapters()));
+    forms.insert(paperForms());
     return {edition, mainMenu(), forms};
 }

@@ -101,6 +101,16 @@ QSize Leir::sizeHint() const
     return {widthFor(this, m_characters), QLineEdit::sizeHint().height()};
 }
 
+Leir *formHeading(const QString &text)
+{
+    auto *heading = new Leir("cim", 64, text);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    heading->setFrame(false);
+    setBold(heading);
+    return heading;
+}
+
 Container *vonal()
 {
     auto *line = new QFrame;

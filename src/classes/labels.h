@@ -39,6 +39,9 @@ private:
     int m_characters;
 };
 
+/// The heading of a form that makes documents, in a box named `cim`.
+Leir *formHeading(const QString &text);
+
 /// A group of controls without a frame of its own; in the 2020 edition its form draws a thin one round it.
 class Container : public QFrame
 {

@@ -34,6 +34,12 @@ QString freePath(const QString &folder, const QString &name, const QString &exte
 
 } // namespace
 
+void openDocument(Program &program, const QString &path)
+{
+    if (!program.desktop.open(QUrl::fromLocalFile(path)))
+        uzen12(program, "A dokumentumot nem sikerült megnyitni:", path);
+}
+
 void newDocument(Program &program, const QString &templateName)
 {
     const QFileInfo source(program.pmkonyv.pathOf(templateName));
@@ -47,6 +53,5 @@ void newDocument(Program &program, const QString &templateName)
     } catch (const FileError &error) {
         return uzen12(program, "Az új dokumentumot nem sikerült elkészíteni!", error.message());
     }
-    if (!program.desktop.open(QUrl::fromLocalFile(path)))
-        uzen12(program, "A dokumentumot nem sikerült megnyitni a szövegszerkesztőben:", path);
+    openDocument(program, path);
 }

@@ -30,11 +30,7 @@ public:
     {
         using namespace ui;
 
-        auto *heading = new Leir("cim", 64, "Dokumentumok nyomtatása PDF fájlként");
-        heading->setAlignment(Qt::AlignCenter);
-        heading->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        heading->setFrame(false);
-        setBold(heading);
+        Leir *heading = formHeading("Dokumentumok nyomtatása PDF fájlként");
         m_szlt->setChecked(true);
         m_szlt->setFocusPolicy(Qt::StrongFocus);
 

@@ -4,6 +4,7 @@
 #include "classes/entry.h"
 #include "classes/keys.h"
 #include "documentname.h"
+#include "newdocument.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/documents.h"
 #include "platform/desktop/paths.h"
@@ -201,8 +202,8 @@ private:
         const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
         uzen3(m_program, "Az RTF fájl elkészül!", "Fájlnév: " + path.sliced(nameStart),
               "Mappa: " + path.first(nameStart));
-        if (m_opens->isChecked() && !m_program.desktop.open(QUrl::fromLocalFile(path)))
-            uzen12(m_program, "A dokumentumot nem sikerült megnyitni:", path);
+        if (m_opens->isChecked())
+            openDocument(m_program, path);
     }
 
     /// The document's file, from the tables of the client-year that is entered now. Throws FileError.

@@ -27,4 +27,27 @@ TEST_F(Report, EachRunKeepsItsOrientationAndLongTextsFlowOn)
     }
 }
 
+TEST_F(Report, WhatIsKeptTogetherMovesToTheNextPageUnlessNoPageHoldsIt)
+{
+    const auto pagesOf = [this](const QString &content) {
+        // A page holds four lines.
+        Commit(folder)
+            .put("x.xml", ("<layout height='62' margins='20 20 20 20'>" + content + "</layout>").toUtf8())
+            .run();
+        QStringList pages;
+        for (const reports::Page &page :
+             reports::Pages(reports::Report(folder.path(), {}, 1).run("x", {Record()}).pages())) {
+            QString &texts = pages.emplace_back();
+            for (const reports::Drawing::Text &text : page.drawing.texts)
+                texts += text.text;
+        }
+        return pages.join(u'|');
+    };
+    const QString two = "<text>a</text><text>b</text>";
+    const QString kept = "<group keep='yes'>" + two + "</group>";
+    EXPECT_EQ(pagesOf(two + two + "<text>c</text>"), "abab|c");
+    EXPECT_EQ(pagesOf(two + kept + "<space height='1'/><text>c</text>"), "ab|abc");
+    EXPECT_EQ(pagesOf(kept + kept + kept + "<text>c</text>"), "aba|babc");
+}
+
 } // namespace

@@ -14,21 +14,35 @@ QStringList acceptedWords()
     return QString::fromUtf8(readFile(inSources("data/accepted-words.txt"))).split(u'\n', Qt::SkipEmptyParts);
 }
 
-/// The words that both editions get from a source, without placeholders, numbers and the letters of spaced headings.
-QStringList wordsOf(const QFileInfo &source)
+/// Without numbers and the letters of spaced headings.
+QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression word(R"((?<![\p{L}\d-])\p{L}{2,}(-\p{L}+)*-?)");
+    QStringList words;
+    for (const QRegularExpressionMatch &match : word.globalMatch(text))
+        words.append(match.captured());
+    return words;
+}
+
+/// The words of a document's source, without its comments, directives and placeholders.
+QStringList documentWords(const QFileInfo &source)
+{
+    static const QRegularExpression markup(R"(^%.*|^@include.*|^@\w+|\{.*\})", QRegularExpression::MultilineOption);
+    return wordsOf(QString::fromUtf8(readFile(source.filePath())).remove(markup));
+}
+
+/// The words that both editions get from a template table's source, without placeholders.
+QStringList templateWords(const QFileInfo &source)
 {
     static const QRegularExpression placeholder("&[^&\\s]*&");
-    static const QRegularExpression word(R"((?<![\p{L}\d-])\p{L}{2,}(-\p{L}+)*-?)");
     QStringList words;
     for (const QString folder : {"MINTA24", "MINTA20"}) {
         const QString path = inBuild("program/" + folder + u'/' + source.completeBaseName() + ".dbf");
         if (!QFile::exists(path))
             continue;
         for (const Record &row : readTable(path)) {
-            for (const Value &cell : row.values().sliced(1)) {
-                for (const QRegularExpressionMatch &match : word.globalMatch(cell.text().replace(placeholder, "0")))
-                    words.append(match.captured());
-            }
+            for (const Value &cell : row.values().sliced(1))
+                words += wordsOf(cell.text().replace(placeholder, "0"));
         }
     }
     return words;
@@ -37,10 +51,15 @@ QStringList wordsOf(const QFileInfo &source)
 TEST(TemplateTexts, AreSpeltRight)
 {
     QMap<QString, QString> sourceOfWord;
-    for (const QFileInfo &source : QDir(inSources("data/templates")).entryInfoList({"*.toml"})) {
-        for (const QString &word : wordsOf(source))
-            sourceOfWord.insert(word, source.fileName());
-    }
+    const auto collect = [&](const QString &folder, const QString &pattern, auto words) {
+        for (const QFileInfo &source : QDir(inSources(folder)).entryInfoList({pattern})) {
+            for (const QString &word : words(source))
+                sourceOfWord.insert(word, source.fileName());
+        }
+    };
+    collect("data/templates", "*.toml", templateWords);
+    collect("data/documents", "*.txt", documentWords);
+    collect("data/documents/parts", "*.txt", documentWords);
     for (const QString &word : acceptedWords())
         sourceOfWord.remove(word);
     const QString bait = "számvitelli"; // shows that the checker is at work

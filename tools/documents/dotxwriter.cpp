@@ -140,7 +140,8 @@ private:
 
         for (const Row &row : grid.rows) {
             const Block inCell{.keepsWithNext = place.keepsWithNext || &row != &grid.rows.last()};
-            QString cells = element("w:trPr", "<w:cantSplit/>" + setting("trHeight", QString::number(twips(row.height))));
+            QString cells =
+                element("w:trPr", "<w:cantSplit/>" + setting("trHeight", QString::number(twips(row.height))));
             for (qsizetype column = 0; column < row.cells.size(); ++column) {
                 const Cell &cell = row.cells[column];
                 QString sides;
@@ -158,7 +159,8 @@ private:
 
     QString box()
     {
-        const QString sign = run(tickBox, R"(<w:rFonts w:ascii="MS Gothic" w:eastAsia="MS Gothic" w:hAnsi="MS Gothic"/>)");
+        const QString sign =
+            run(tickBox, R"(<w:rFonts w:ascii="MS Gothic" w:eastAsia="MS Gothic" w:hAnsi="MS Gothic"/>)");
         const QString kind = R"(<w14:checkbox><w14:checked w14:val="0"/>)"
                              R"(<w14:checkedState w14:val="2612" w14:font="MS Gothic"/>)"
                              R"(<w14:uncheckedState w14:val="2610" w14:font="MS Gothic"/></w14:checkbox>)";
@@ -218,8 +220,12 @@ QByteArray dotxOf(const QList<Document> &documents, Blanks blanks)
         related += relationship(name, name + ".xml");
     }
 
-    const auto inPackage = [](const QString &kind) { return QString(R"( xmlns="%1package/2006/%2")").arg(schemas, kind); };
-    const auto relationships = [&](const QString &list) { return element("Relationships", list, inPackage("relationships")); };
+    const auto inPackage = [](const QString &kind) {
+        return QString(R"( xmlns="%1package/2006/%2")").arg(schemas, kind);
+    };
+    const auto relationships = [&](const QString &list) {
+        return element("Relationships", list, inPackage("relationships"));
+    };
     return zipped({part("[Content_Types].xml", element("Types", types, inPackage("content-types"))),
                    part("_rels/.rels", relationships(relationship("officeDocument", "word/document.xml"))),
                    part("word/_rels/document.xml.rels", relationships(related)),

@@ -81,7 +81,8 @@ QString xmlOf(const Grid &grid, double indent)
 
 QString xmlOf(const Block &block)
 {
-    const QString content = std::visit([&](const auto &content) { return xmlOf(content, block.indent); }, block.content);
+    const QString content =
+        std::visit([&](const auto &content) { return xmlOf(content, block.indent); }, block.content);
     return element("group", flag("keep", block.keepsWithNext), space("height", block.gap) + content) + u'\n';
 }
 

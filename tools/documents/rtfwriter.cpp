@@ -57,7 +57,8 @@ QString rtfOf(const Grid &grid, const Block &place)
     QString rtf = spacer(place.gap, R"(\keepn\par)");
     for (const Row &row : grid.rows) {
         const Block inCell{.keepsWithNext = place.keepsWithNext || &row != &grid.rows.last()};
-        rtf += R"(\trowd\trkeep)" + word("trgaph", grid.padding) + word("trleft", place.indent) + word("trrh", row.height);
+        rtf +=
+            R"(\trowd\trkeep)" + word("trgaph", grid.padding) + word("trleft", place.indent) + word("trrh", row.height);
         QString contents;
         double right = place.indent;
         for (qsizetype column = 0; column < row.cells.size(); ++column) {

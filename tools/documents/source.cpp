@@ -77,10 +77,12 @@ public:
         static const QRegularExpression directive(R"(^(@\w+|##|\?|\|) ?(.*))");
         static const QRegularExpression field(R"(^(.+): (?:___|(\{.*\}))$)");
         static const QHash<QString, void (Parser::*)(const QString &)> directives{
-            {"@landscape", &Parser::landscape}, {"@label", &Parser::label},   {"@title", &Parser::title},
-            {"@subtitle", &Parser::subtitle},   {"##", &Parser::heading},     {"?", &Parser::question},
-            {"@note", &Parser::note},           {"@lines", &Parser::rules},   {"@table", &Parser::table},
-            {"|", &Parser::row},                {"@rows", &Parser::emptyRows}, {"@date", &Parser::date},
+            {"@landscape", &Parser::landscape}, {"@label", &Parser::label},
+            {"@title", &Parser::title},         {"@subtitle", &Parser::subtitle},
+            {"##", &Parser::heading},           {"?", &Parser::question},
+            {"@note", &Parser::note},           {"@lines", &Parser::rules},
+            {"@table", &Parser::table},         {"|", &Parser::row},
+            {"@rows", &Parser::emptyRows},      {"@date", &Parser::date},
             {"@sign", &Parser::signatures},     {"@stored", &Parser::stored}};
 
         for (const Line &line : lines) {
@@ -109,7 +111,10 @@ private:
         m_document.paper.transpose();
     }
 
-    void label(const QString &text) { add({Paragraph{.text = text, .size = 10, .italic = true, .alignment = Paragraph::Right}}); }
+    void label(const QString &text)
+    {
+        add({Paragraph{.text = text, .size = 10, .italic = true, .alignment = Paragraph::Right}});
+    }
 
     void title(const QString &text)
     {
@@ -142,11 +147,11 @@ private:
 
     void paragraph(Paragraph paragraph)
     {
-        require(!paragraph.text.contains(u"___") && !paragraph.text.contains(u'{'), "a blank needs a label and a colon");
+        require(!paragraph.text.contains(u"___") && !paragraph.text.contains(u'{'),
+                "a blank needs a label and a colon");
         paragraph.alignment = Paragraph::Justified;
-        add({.content = paragraph,
-             .gap = paragraph.marker.isEmpty() ? 2.5 : 1,
-             .keepsWithNext = paragraph.text.endsWith(u':')});
+        const double gap = !paragraph.marker.isEmpty() ? 1 : m_last == Particulars ? 4.5 : 2.5;
+        add({.content = paragraph, .gap = gap, .keepsWithNext = paragraph.text.endsWith(u':')});
     }
 
     void options(const QStringList &texts)
@@ -239,7 +244,7 @@ private:
         const double count = signers.size();
         const double line = std::min(longest, (room() - leastGap * (count - 1)) / count);
 
-        Grid grid{.rows = {Row()}};
+        Grid grid{.rows = {Row()}, .padding = rulePadding / 2};
         for (const QString &signer : signers) {
             // A single signature stands on the right.
             if (count == 1 || !grid.widths.isEmpty()) {

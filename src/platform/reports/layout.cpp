@@ -15,7 +15,7 @@ using Words = QHash<QString, T>;
 const Words<Element::Kind> kinds{{"header", Element::Header}, {"footer", Element::Footer},   {"rows", Element::Rows},
                                  {"when", Element::When},     {"unless", Element::Unless},   {"text", Element::Text},
                                  {"rule", Element::Rule},     {"columns", Element::Columns}, {"space", Element::Space},
-                                 {"page", Element::NewPage}, {"group", Element::Group}};
+                                 {"page", Element::NewPage},  {"group", Element::Group}};
 const Words<bool> answers{{"yes", true}, {"no", false}};
 const Words<double> alignments{{"left", 0}, {"centre", 0.5}, {"right", 1}, {"justify", 0}};
 const Words<double> verticalAlignments{{"top", 0}, {"middle", 0.5}, {"bottom", 1}};

@@ -140,7 +140,9 @@ Strip Typesetter::columns(const Element &element) const
         sharing += cell.size.width() == 0;
     }
 
-    const auto widthOf = [&](const Element &child) { return child.size.width() == 0 ? spare / sharing : child.size.width(); };
+    const auto widthOf = [&](const Element &child) {
+        return child.size.width() == 0 ? spare / sharing : child.size.width();
+    };
 
     Strip strip{.row = row, .keepsWithNext = element.style.keepsWithNext};
     Strips contents;
