@@ -114,8 +114,13 @@ double median(const std::function<double()> &run, int runs)
 {
     QList<double> values(runs);
     std::ranges::generate(values, run);
+    return median(values);
+}
+
+double median(QList<double> values)
+{
     std::ranges::sort(values);
-    return values[runs / 2];
+    return values[values.size() / 2];
 }
 
 Topic::Topic(Stage stage, const char *name, void (*run)(Bench &))

@@ -44,6 +44,7 @@ double timed(const std::function<void()> &steps);
 
 /// The median of several runs.
 double median(const std::function<double()> &run, int runs = 7);
+double median(QList<double> values);
 
 /// A file of topics/ adds itself by defining one of these. Each topic begins and ends with no program running.
 struct Topic
