@@ -88,7 +88,7 @@ std::vector<Page> pages()
              Text{"szov50", stored("50")}.note(longText)},
 
         Page{Heading{"Befektetett pénzügyi eszközök értékhelyesbítése"}, Law{"Sztv. 27. § (8)"}, Law{"Sztv. 54. § (1)"},
-             Text{"szov34", onlyIf(revalues, stored("34"))}.esc(doneButton).enter("v35"),
+             Text{"szov34", onlyIf(revalues, stored("34"))}.esc(doneButton).enter("v35").share(1),
              Heading{"Befektetett pénzügyi eszközök értékvesztése"},
              Prompt{"...könyv szerinti érték.... (lásd lenn a szöveg)"},
              usualOr("v35", "1.  10 " + fallsByPercent, {"2.", Box{"k35"}.onLeaving(rebuilds("szov35")), fallsByPercent},
