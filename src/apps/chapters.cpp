@@ -5,6 +5,7 @@
 #include "chapters/accounts59/accounts59.h"
 #include "chapters/editor/editor.h"
 #include "chapters/inventory/inventory.h"
+#include "clients/conversion.h"
 
 QList<ChapterEntry> policyChapters()
 {
@@ -23,4 +24,26 @@ Forms editorsOf(const QList<ChapterEntry> &chapters)
     for (const ChapterEntry &entry : chapters)
         forms.insert(entry.form, [declare = entry.declare](Program &program) { chapter::edit(program, declare()); });
     return forms;
+}
+
+QString chapterProposal(Conversion &conversion, const QString &form, const QString &memo)
+{
+    using namespace chapter;
+
+    const QList<ChapterEntry> entries = policyChapters();
+    const auto entry = std::ranges::find(entries, form, &ChapterEntry::form);
+    if (entry == entries.end())
+        qFatal("No chapter is declared as %s", qPrintable(form));
+
+    const Edition &edition = conversion.origin.edition;
+    const Chapter declared = forEdition(entry->declare(), edition);
+    const Table templates = conversion.templates(declared.templates);
+    const Inputs in(edition, conversion.client, conversion.pev, conversion.data, declared.answerTable, &templates);
+    for (const Page &page : declared.pages) {
+        for (const Text *text : all<Text>(page.elements)) {
+            if (text->field == memo)
+                return text->proposal(in).value_or(in.value(memo).text());
+        }
+    }
+    qFatal("No text is declared as %s in %s", qPrintable(memo), qPrintable(form));
 }

@@ -3,6 +3,8 @@
 #include "chapters/editor/chapter.h"
 #include "shell/program.h"
 
+struct Conversion;
+
 /// A chapter by its form's name. It is declared only when it is needed, which keeps the start quick.
 struct ChapterEntry
 {
@@ -16,3 +18,7 @@ QList<ChapterEntry> policyChapters();
 QList<ChapterEntry> cashChapters();
 
 Forms editorsOf(const QList<ChapterEntry> &chapters);
+
+/// What a chapter of the accounting policy proposes for one of its texts in a data set that is being converted.
+/// Unlike the editor, it lets a missing template text through as the FileError that it is.
+QString chapterProposal(Conversion &conversion, const QString &form, const QString &memo);

@@ -3,6 +3,7 @@
 #include "chapters.h"
 #include "clients/cegvalt.h"
 #include "clients/indexel.h"
+#include "clients/konvert.h"
 #include "clients/tkugyf.h"
 #include "ledger/fokszkep.h"
 #include "ledger/gyfoksz.h"
@@ -10,10 +11,19 @@
 #include "shell/meret.h"
 #include "shell/nevj.h"
 
+namespace {
+
+void convertWithChapters(Program &program)
+{
+    konvert(program, chapterProposal);
+}
+
+} // namespace
+
 Forms commonForms()
 {
     Forms forms{
-        {"cegvalt", [](Program &program) { cegvalt(program); }},
+        {"cegvalt", [](Program &program) { cegvalt(program, convertWithChapters); }},
         {"meret", meret},
         {"nevj", nevj},
         {"tkugyf", tkugyf},

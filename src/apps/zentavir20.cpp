@@ -1,4 +1,5 @@
 #include "assembly.h"
+#include "clients/nyito1.h"
 #include "printouts.h"
 
 Assembly zentavir20()
@@ -26,5 +27,6 @@ Assembly zentavir20()
     };
     Forms forms = commonForms();
     forms.insert(printingForms20());
+    forms.insert("nyito1", nyito1);
     return {edition, mainMenu(), forms};
 }

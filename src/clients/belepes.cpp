@@ -143,10 +143,8 @@ bool Entering::isAdmitted() const
         uzen3(m_program, note[0], note[1], note[2]);
         return uzen23h(m_program, question[0], question[1], question[2]);
     }
-    if (verdict == Admission::MadeByNewer) {
-        uzen12(m_program, "Az állományok nem ezzel a programverzióval, hanem egy ennél frissebbel lettek létrehozva.",
-               "Lépjen be a megfelelő programba!");
-    }
+    if (verdict == Admission::MadeByNewer)
+        refuseNewerDataSet(m_program);
     if (!lines.isEmpty())
         uzen3(m_program, lines[0], lines[1], lines[2]);
     return verdict == Admission::Admitted;
@@ -241,6 +239,12 @@ EntryResult belepes(Program &program, const QString &code, int year, const Konve
     EntryResult result = EntryResult::Refused;
     nyithiba(program, [&] { result = Entering(program, code, year, konvert).run(); });
     return result;
+}
+
+void refuseNewerDataSet(Program &program)
+{
+    uzen12(program, "Az állományok nem ezzel a programverzióval, hanem egy ennél frissebbel lettek létrehozva.",
+           "Lépjen be a megfelelő programba!");
 }
 
 void helyreallitas(Program &program, const QString &code, int year)

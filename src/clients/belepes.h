@@ -23,6 +23,9 @@ enum class EntryResult {
 /// Enters a year of a client of the register, asking and telling the user whatever is needed on the way.
 EntryResult belepes(Program &program, const QString &code, int year, const Konvert &konvert);
 
+/// Tells the user that a data set is a newer edition's.
+void refuseNewerDataSet(Program &program);
+
 /// The repair of a damaged data set, after its confirmations. It ends the program.
 void helyreallitas(Program &program, const QString &code, int year);
 

@@ -118,14 +118,19 @@ void rebuild(const Folder &dataSet, const Folder &pakonyv, const Origin &origin,
     milestones.finish();
 }
 
-void freetable(const Folder &dataSet)
+Commit freeing(const Folder &dataSet)
 {
     Commit commit(dataSet);
     for (const QString &name : dataSet.entries()) {
         if (name.endsWith(".cdx", Qt::CaseInsensitive) || name.startsWith(containerName + u'.', Qt::CaseInsensitive))
             commit.remove(name);
     }
-    commit.run();
+    return commit;
+}
+
+void freetable(const Folder &dataSet)
+{
+    freeing(dataSet).run();
 }
 
 void indextor(const Folder &pakonyv)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tables/commit.h"
 #include "tableschema.h"
 
 /// Whether the container or the tags of a table are missing, or are another program's.
@@ -13,6 +14,8 @@ void rebuild(const Folder &dataSet, const Folder &pakonyv, const Origin &origin,
 
 /// Frees the tables of a held data set: deletes its container and every index file. Throws FileError.
 void freetable(const Folder &dataSet);
+/// The same as a commit that has not run yet, for more to be added to it.
+Commit freeing(const Folder &dataSet);
 
 /// Has every data set of the program folder rebuilt at its next entry. Throws FileError.
 void indextor(const Folder &pakonyv);
