@@ -177,6 +177,11 @@ void run(Bench &bench)
     writePolicy(bench, times, zentavir24(), "001", 2024);
     writePolicy(bench, times, zentavir20(), "002", 2020);
 
+    // The policy that the 2024 program is going to convert.
+    bench.enter(zentavir20(), "003", 2023);
+    Pass(bench, times, 2020, false).run();
+    bench.leave();
+
     for (const QString figure : {"chapter_open_ms", "chapter_close_ms", "interaction_ms"}) {
         for (const QList<double> &values : times.value(figure))
             bench.report(figure, median(values));

@@ -2,6 +2,7 @@
 
 #include "bench.h"
 #include "clients/torzsat.h"
+#include "platform/tables/commit.h"
 
 #include <QAbstractButton>
 #include <QTimer>
