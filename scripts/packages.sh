@@ -2,7 +2,7 @@
 
 build_packages=(
     g++ cmake ninja-build ccache pkgconf
-    qt6-base-dev libqt6svg6-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
+    qt6-base-dev qt6-svg-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
     libtomlplusplus-dev libqpdf-dev libfreexl-dev libarchive-dev
     fonts-liberation2 xdg-utils
 )
@@ -16,6 +16,19 @@ test_packages=(
     libreoffice-calc
 )
 
+# A Debian that was given a root password at its installation has no sudo for its first user.
+as_root() {
+    if [ "$(id -u)" = 0 ]; then
+        sh -c "$1"
+    elif command -v sudo >/dev/null && sudo true; then
+        sudo sh -c "$1"
+    else
+        echo "This needs the password of root."
+        su - -c "$1"
+    fi
+}
+
+# Give real names: a virtual package never counts as installed, and would ask for the password at every run.
 install_missing() {
     local missing=() package
     for package in "$@"; do
@@ -23,9 +36,6 @@ install_missing() {
     done
     [ ${#missing[@]} -gt 0 ] || return 0
 
-    local as_root=()
-    [ "$(id -u)" = 0 ] || as_root=(sudo)
     echo "Installing ${missing[*]}"
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    as_root "apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}"
 }
