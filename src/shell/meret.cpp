@@ -93,7 +93,7 @@ public:
         : Kep1(program.screen().unzoomed(), "meret", "Méretezés")
         , m_program(program)
     {
-        nyithiba(program, [&] {
+        m_hasReadSettings = nyithiba(program, [&] {
             m_beall.emplace(program.pakonyv, "beall", Access::Exclusive);
             m_vnovel->setValue(storedZoom(m_beall->table().record()));
         });
@@ -150,6 +150,12 @@ private:
 
     bool save()
     {
+        const QString busy = "Az állomány foglalt!";
+        if (!m_hasReadSettings) {
+            uzen1(m_program, busy);
+            return false;
+        }
+
         const auto store = [this](Table &beall) { beall.record().set("novel", m_vnovel->value()); };
         try {
             if (m_beall)
@@ -157,7 +163,6 @@ private:
             else
                 TableFile(m_program.pakonyv, "beall", Access::Exclusive).change(store);
         } catch (const FileError &error) {
-            const QString busy = "Az állomány foglalt!";
             if (const QString cause = causeOf(error); cause.isEmpty())
                 uzen1(m_program, busy);
             else
@@ -171,7 +176,8 @@ private:
     void refuse() { badInput(m_program, "A nagyítás (kicsinyítés) mértéke 0.8 és 2 között lehet!"); }
 
     Program &m_program;
-    std::optional<TableFile> m_beall;
+    std::optional<TableFile> m_beall; ///< held until the form closes or the menu closes the tables
+    bool m_hasReadSettings = false;
 
     Spinner *m_vnovel = new Spinner("vnovel", [this] { refuse(); }); ///< the factor being edited
     Leir *m_vnovel2 = new Leir("vnovel2", 4, shown(1));              ///< the factor at which this form is shown

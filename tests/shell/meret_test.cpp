@@ -88,17 +88,20 @@ TEST_P(Meret, PreviewsOnItselfAndComesBack)
     EXPECT_EQ(program().nagyitas, 1.5);
 }
 
-TEST_P(Meret, SavesNothingWhileTheSettingsAreInUse)
+TEST_P(Meret, SavesNothingWhenItOpenedWithoutTheSettings)
 {
-    const TableFile elsewhere(folder, "beall", Access::Shared);
-    user.choose("meret");
-    EXPECT_EQ(user.acknowledge(), dataInUse);
+    {
+        const TableFile elsewhere(folder, "beall", Access::Shared);
+        user.choose("meret");
+        EXPECT_EQ(user.acknowledge(), dataInUse);
+    }
     EXPECT_EQ(user.text("vnovel"), "1,00");
     for (const QString &button : {save, saveDefault}) {
         user.click(button);
         EXPECT_EQ(user.acknowledge(), "Az állomány foglalt!");
         EXPECT_EQ(user.formName(), "meret");
     }
+    EXPECT_EQ(beall().real("novel"), 1.5);
     EXPECT_EQ(program().nagyitas, 1.5);
 }
 
