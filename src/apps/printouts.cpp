@@ -63,8 +63,10 @@ QList<Section> sectionsOf(const QStringList &forms)
     const QList<ChapterEntry> chapters = policyChapters();
     QList<Section> sections;
     for (const QString &form : forms) {
-        if (const auto found = std::ranges::find(chapters, form, &ChapterEntry::form); found != chapters.end())
-            sections.append(found->declare().section());
+        const auto found = std::ranges::find(chapters, form, &ChapterEntry::form);
+        if (found == chapters.end())
+            qFatal("No chapter is declared as %s", qPrintable(form));
+        sections.append(found->declare().section());
     }
     return sections;
 }

@@ -60,13 +60,13 @@ WhenShown proposedWhileNew(const QStringList &memos)
     return {whileNew(proposesEach(memos))};
 }
 
-Outline classTitle(int number, const Wording &plainName, const QString &richName, int numberIndent)
+Outline classTitle(int number, const QString &plainName, const QString &richName, int numberIndent)
 {
     const QString ordinal = QString::number(number) + ". ";
     return {
         Title{breaks(2) + indented(numberIndent, ordinal + "S Z Á M L A O S Z T Á L Y") + breaks(2),
               ordinal + "SZÁMLAOSZTÁLY", formats::chapter, 1},
-        Title{[=](const Inputs &in) { return plainName.of(in) + breaks(3); }, richName, formats::centred, 2},
+        Title{plainName + breaks(3), richName, formats::centred, 2},
     };
 }
 

@@ -50,7 +50,7 @@ inline const QString markTheEvents =
 inline const QString spacedLinksHeading = "M á s   s z á m l á k k a l   v a l ó   k a p c s o l ó d á s\r\n\r\n";
 
 /// "3. SZÁMLAOSZTÁLY" and the name of the class under it. The plain name brings its indent but no line end.
-outline::Outline classTitle(int number, const Wording &plainName, const QString &richName, int numberIndent = 22);
+outline::Outline classTitle(int number, const QString &plainName, const QString &richName, int numberIndent = 22);
 /// "Kapcsolat az 1. számlaosztály és az analitikus nyilvántartás között", behind one line end in the plain text.
 outline::Title relationTitle(const QString &article, int number);
 /// A line within a Body: the client's number of a group of accounts, and this name.

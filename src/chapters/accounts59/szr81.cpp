@@ -141,9 +141,10 @@ std::vector<Page> pages()
 
 Outline nysz81()
 {
-    const auto name = [](const Inputs &in) { return indented(in.edition.has(Only2024) ? 25 : 27, "R á f o r d í t á s o k"); };
+    const auto title = [](int indent) { return classTitle(8, indented(indent, "R á f o r d í t á s o k"), "Ráfordítások"); };
     return {
-        classTitle(8, name, "Ráfordítások"),
+        If{Only2024, title(25)},
+        If{Only2020, title(27)},
         Body{memos(szov(1, 3)), Memo{"szov42"}, memos(szov(4, 14)), Memo{"szov142"}, memos(szov(15, 17))},
     };
 }
