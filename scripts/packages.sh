@@ -11,7 +11,7 @@ test_packages=(
     libgtest-dev libgmock-dev clang-format
     python3-dbfread python3-dbf
     hunspell hunspell-hu
-    poppler-utils qpdf libreoffice-writer
+    poppler-utils qpdf p7zip-full libreoffice-writer
     xvfb xdotool
     libreoffice-calc
 )

@@ -4,7 +4,9 @@
 #include "clients/cegvalt.h"
 #include "clients/indexel.h"
 #include "clients/konvert.h"
+#include "clients/ment.h"
 #include "clients/tkugyf.h"
+#include "clients/visszat.h"
 #include "ledger/fokszkep.h"
 #include "ledger/gyfoksz.h"
 #include "ledger/gymfoksz.h"
@@ -31,6 +33,9 @@ Forms commonForms()
         {"gymfoksz", gymfoksz},
         {"gyfoksz", gyfoksz},
         {"indexel", indexel},
+        {"ment A", mentCurrent},
+        {"ment T", mentAll},
+        {"visszat", visszat},
         {"kilepes", kilepes},
     };
     forms.insert(editorsOf(policyChapters()));

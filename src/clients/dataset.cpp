@@ -6,17 +6,17 @@
 
 namespace {
 
-bool isDataSetName(const QString &name)
-{
-    return name.size() == 5 && std::ranges::all_of(name, [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 QString lastTwoDigits(int year)
 {
     return QString::number(year % 100).rightJustified(2, u'0');
 }
 
 } // namespace
+
+bool isDataSetName(const QString &name)
+{
+    return name.size() == 5 && std::ranges::all_of(name, [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
 
 std::optional<QString> dataSetName(const QString &code, int year)
 {

@@ -10,6 +10,8 @@
 /// The container that lists its tables.
 inline const QString containerName = "lodmira";
 
+/// Five digits.
+bool isDataSetName(const QString &name);
 /// The three digits of the client and the last two of the year. Only the years 2000 to 2099 have a folder: any other
 /// would share its name with one of them.
 std::optional<QString> dataSetName(const QString &code, int year);

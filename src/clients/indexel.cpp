@@ -1,50 +1,14 @@
 #include "indexel.h"
 
 #include "classes/buttons.h"
+#include "progress.h"
 #include "rebuild.h"
 #include "shell/program.h"
 #include "shell/uzen.h"
 
-#include <QCoreApplication>
-#include <QProgressBar>
-
 using namespace ui;
 
 namespace {
-
-/// Shown for as long as it lives.
-class ProgressForm : public Sform
-{
-public:
-    ProgressForm(const Screen &screen, const QString &title)
-        : Sform(screen, "index")
-    {
-        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-        setModal(true);
-        m_bar->setObjectName("percent");
-        m_bar->setMinimumWidth(420);
-
-        auto *frame = new QFrame;
-        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-        fill(frame, Column{centred(cim(title)), centred(szov("Kis türelmet kérek!")), gap(4), m_bar}, 18);
-        setContent(frame);
-        layout()->setContentsMargins({});
-        centre();
-        show();
-        reach(0);
-    }
-
-    void reach(int percent)
-    {
-        m_bar->setValue(percent);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-
-private:
-    bool closing() override { return false; }
-
-    QProgressBar *m_bar = new QProgressBar;
-};
 
 class Indexel : public Sform
 {

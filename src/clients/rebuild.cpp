@@ -133,12 +133,10 @@ void freetable(const Folder &dataSet)
     freeing(dataSet).run();
 }
 
-void indextor(const Folder &pakonyv)
+void indextor(Commit &commit, const QStringList &dataSets)
 {
-    Commit commit(pakonyv);
-    for (const QString &name : dataSetNames(pakonyv)) {
+    for (const QString &name : dataSets) {
         if (name >= u"00100")
             commit.remove(name + "/kesz.cdx");
     }
-    commit.run();
 }

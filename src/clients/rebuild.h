@@ -17,5 +17,5 @@ void freetable(const Folder &dataSet);
 /// The same as a commit that has not run yet, for more to be added to it.
 Commit freeing(const Folder &dataSet);
 
-/// Has every data set of the program folder rebuilt at its next entry. Throws FileError.
-void indextor(const Folder &pakonyv);
+/// Has these data sets rebuilt at their next entry, as part of a commit of the program folder.
+void indextor(Commit &commit, const QStringList &dataSets);

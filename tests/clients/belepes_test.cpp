@@ -175,7 +175,11 @@ TEST_P(Belepes, RebuildsWhatWasLeftInDisorder)
             setCegall({{"belep", 3}});
         },
         [&] { Commit(dataSet()).remove("lodmira.dbc").run(); },
-        [&] { indextor(folder); },
+        [&] {
+            Commit commit(folder);
+            indextor(commit, dataSetNames(folder));
+            commit.run();
+        },
     };
     for (const auto &disorder : disorders) {
         prepare();

@@ -10,6 +10,13 @@ struct FakeDesktop : Desktop
 {
     QString home() const override { return homeFolder; }
 
+    QDateTime now() const override { return clock.isValid() ? clock : Desktop::now(); }
+
+    std::optional<Outcome> run(const Command &command) override
+    {
+        return outsidePrograms ? outsidePrograms(command) : Desktop::run(command);
+    }
+
     bool open(const QUrl &address) override
     {
         opened.append(address);
@@ -29,6 +36,8 @@ struct FakeDesktop : Desktop
     bool useDefaultPrinter(QPrinter &printer) override { return hasDefaultPrinter && printIntoFile(printer); }
 
     QString homeFolder;
+    QDateTime clock; ///< stands still at this time, when it is set
+    std::function<std::optional<Outcome>(const Command &)> outsidePrograms; ///< when set, runs in their place
     bool canOpen = true;
     QList<QUrl> opened;
 

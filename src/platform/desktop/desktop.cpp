@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QProcess>
 
 namespace {
 
@@ -27,6 +28,25 @@ QString askForFile(const FileQuestion &question, QFileDialog::AcceptMode mode)
 QString Desktop::home() const
 {
     return QDir::homePath();
+}
+
+QDateTime Desktop::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+std::optional<Outcome> Desktop::run(const Command &command)
+{
+    QProcess process;
+    process.setWorkingDirectory(command.folder);
+    // A question that nobody could answer must not wait for ever.
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(command.program, command.arguments);
+    if (!process.waitForStarted(-1))
+        return {};
+    process.waitForFinished(-1);
+    return Outcome{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                   process.readAllStandardOutput()};
 }
 
 bool Desktop::open(const QUrl &address)

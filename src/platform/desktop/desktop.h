@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QString>
+#include <QDateTime>
+#include <QStringList>
 #include <QUrl>
+
+#include <optional>
 
 class QPrinter;
 
@@ -15,6 +18,21 @@ struct FileQuestion
     QString button;    ///< the caption of the accepting button; by default the system's
 };
 
+/// An outside program to be run. No shell sees its arguments.
+struct Command
+{
+    QString program; ///< looked for on the path
+    QStringList arguments;
+    QString folder; ///< in which it works
+};
+
+/// What an outside program has done.
+struct Outcome
+{
+    int status; ///< its exit status; -1 when it crashed
+    QByteArray output;
+};
+
 /// What the programs ask of the system around them. Tests put their own in its place.
 class Desktop
 {
@@ -23,6 +41,11 @@ public:
 
     /// The folder that stands for the current drive.
     virtual QString home() const;
+
+    virtual QDateTime now() const;
+
+    /// Runs a program to its end, from any thread. Nothing when it cannot be started.
+    virtual std::optional<Outcome> run(const Command &command);
 
     /// Opens a web address or a document with the program that the system has for it. False when there is none.
     virtual bool open(const QUrl &address);

@@ -162,6 +162,12 @@ Commit &Commit::put(const QString &name, const QByteArray &content)
     return *this;
 }
 
+Commit &Commit::putCopy(const QString &name, const QString &path)
+{
+    m_changes.append({.kind = Change::Put, .target = name, .original = path});
+    return *this;
+}
+
 Commit &Commit::remove(const QString &name)
 {
     m_changes.append({.kind = Change::Remove, .target = name});

@@ -15,6 +15,8 @@ public:
     /// The table with its memos, under its own name.
     Commit &put(const Table &table);
     Commit &put(const QString &name, const QByteArray &content);
+    /// The content of a file outside the folder. It is read when its turn comes, so any number of them fit in memory.
+    Commit &putCopy(const QString &name, const QString &path);
     /// A file, a link, or a folder with all that it holds. One that is not there is passed over.
     Commit &remove(const QString &name);
     /// Renames a file or a folder. The commit fails when the new name is taken.

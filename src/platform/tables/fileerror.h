@@ -17,6 +17,7 @@ public:
 
     Cause cause() const { return m_cause; }
     const QString &path() const { return m_path; }
+    const QString &detail() const { return m_detail; }
 
     /// One Hungarian line that names the file and the cause.
     QString message() const;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +55,21 @@ QByteArray readFile(const QString &path)
         done += std::max<ssize_t>(count, 0);
     }
     return bytes;
+}
+
+bool syncToDisk(const QString &path)
+{
+    const Descriptor file(path, O_RDONLY);
+    // Some network file systems cannot sync a folder, and say so with EINVAL.
+    return file.isOpen() && (::fsync(file.number()) == 0 || errno == EINVAL);
+}
+
+void allowManyOpenFiles()
+{
+    if (rlimit limit = {}; ::getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
 }
 
 Descriptor::Descriptor(const QString &path, int flags)

@@ -9,6 +9,12 @@ QString pathInAnyCase(const QString &folder, const QString &name);
 /// The whole content of a file. Throws FileError.
 QByteArray readFile(const QString &path);
 
+/// Makes a file, or the names in a folder, last through a power cut. A failure leaves its cause in errno.
+[[nodiscard]] bool syncToDisk(const QString &path);
+
+/// Each lock is an open file, and a large firm has more data sets than the thousand that a process starts out with.
+void allowManyOpenFiles();
+
 /// An open file descriptor, closed with its owner.
 class Descriptor
 {

@@ -55,6 +55,21 @@ QByteArray Folder::readFile(const QString &name) const
     return ::readFile(pathOf(name));
 }
 
+std::map<QString, QByteArray> Folder::readFiles(const std::function<bool(const QString &)> &isWanted) const
+{
+    const Guard guard = settled(Access::Shared);
+    const QDir disk(m_path);
+    if (!disk.isReadable())
+        throw FileError(exists() ? FileError::Unreadable : FileError::Missing, m_path);
+
+    std::map<QString, QByteArray> files;
+    for (const QString &name : disk.entryList(QDir::Files)) {
+        if (isWanted(name))
+            files.emplace(name, ::readFile(disk.filePath(name)));
+    }
+    return files;
+}
+
 Table Folder::read(const QString &table) const
 {
     const Guard guard = settled(Access::Shared);

@@ -3,6 +3,8 @@
 #include "lock.h"
 #include "table.h"
 
+#include <functional>
+#include <map>
 #include <vector>
 
 /// A folder of our own tables, which other workstations may be using. Names match in any letter case.
@@ -28,6 +30,8 @@ public:
     QStringList entries() const;
 
     QByteArray readFile(const QString &name) const;
+    /// The wanted ones of its files that are not hidden, by name, all as one and the same commit has left them.
+    std::map<QString, QByteArray> readFiles(const std::function<bool(const QString &name)> &isWanted) const;
     /// The table as it is now, whoever has it open. For a folder that the caller holds; else see TableFile.
     Table read(const QString &table) const;
 

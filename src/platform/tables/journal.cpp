@@ -48,9 +48,7 @@ QString parentOf(const QString &path)
 
 void sync(const QString &path, const QString &subject)
 {
-    const Descriptor file(path, O_RDONLY);
-    // Some network file systems cannot sync a folder, and say so with EINVAL.
-    require(file.isOpen() && (::fsync(file.number()) == 0 || errno == EINVAL), subject);
+    require(syncToDisk(path), subject);
 }
 
 void makeFolders(const QString &path)
@@ -154,7 +152,7 @@ void Journal::stage(const QList<Change> &changes) const
         if (change.kind == Change::Move)
             requireChangeable(inFolder(change.source), disk);
         if (change.kind != Change::Remove)
-            writeFile(slot(i), change.content, target);
+            writeFile(slot(i), change.original.isEmpty() ? change.content : readFile(change.original), target);
         plan.append(QJsonArray{change.kind, change.target, change.source});
     }
     writeFile(draftPath(), QJsonDocument(plan).toJson(), m_folder);

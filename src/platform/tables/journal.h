@@ -20,6 +20,7 @@ public:
         QString target;     ///< relative to the folder
         QString source;     ///< of a move
         QByteArray content; ///< of a put
+        QString original;   ///< of a put: the path of a file that holds the content instead
     };
 
     explicit Journal(const QString &folder);
