@@ -3,7 +3,9 @@
 #include "support/programtest.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTabBar>
 
 namespace {
@@ -97,6 +99,50 @@ TEST_P(Editor, AnOptionsBoxRebuildsTheTextWhenItIsLeft)
     EXPECT_EQ(user.text("mikorsz"), "");
     user.click("Szöveg törlése");
     EXPECT_EQ(user.text("szov2") + user.focus(), "szov2");
+}
+
+TEST_P(Editor, WhatIsTypedActsHoweverItsBoxIsLeft)
+{
+    open("kertsz3");
+    const auto impairment = [this] { return stored("ertsz").text("szov35"); };
+    user.click("3.oldal");
+    user.click("v35.cs2");
+    user.fill("k35", "15");
+    user.click("Nykép");
+    EXPECT_THAT(user.text("preview"), Holds("15%-kal"));
+
+    user.click("3.oldal");
+    user.fill("k35", "25");
+    user.closeWindow();
+    EXPECT_THAT(impairment(), Holds(" 25%-kal"));
+
+    // Pasted, a digit does not hand the focus on.
+    user.choose("kertsz3");
+    user.click("3.oldal");
+    user.fill("v35", "");
+    QGuiApplication::clipboard()->setText("1");
+    user.press(Qt::CTRL | Qt::Key_V);
+    user.closeWindow();
+    EXPECT_THAT(impairment(), Holds(" 10%-kal"));
+}
+
+TEST_P(Editor, TurningByTabsKeepsTheKeyboardAndTheDigitCheck)
+{
+    open("kkonyvk");
+    user.click("2.oldal");
+    user.press(Qt::Key_Escape);
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(user.focus(), "mikor");
+
+    user.type("7");
+    user.press(Qt::CTRL | Qt::Key_Tab);
+    EXPECT_EQ(user.focus(), "mikor");
+
+    user.type("1");
+    user.press(Qt::CTRL | Qt::Key_Tab, 2);
+    EXPECT_EQ(tabs()->currentIndex(), 3);
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(user.focus(), "command1");
 }
 
 TEST_P(Editor, AnEmptyProposalIsExplainedOnlyWhenAskedFor)

@@ -143,7 +143,7 @@ void DraftTest::type(const QString &field, const Value &value)
 {
     const Box &box = named(boxesOf(m_draft->chapter()), field);
     m_draft->type(box, value);
-    m_draft->run(box.leavingRule);
+    m_draft->leave(box);
 }
 
 QString DraftTest::memo(const QString &field) const

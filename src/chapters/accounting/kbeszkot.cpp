@@ -51,11 +51,6 @@ QString notes4(const Inputs &in)
     return in.simplifiedReport() ? "" : in.text("12");
 }
 
-QString interimBalanceSheet(const Inputs &in)
-{
-    return in.text("15", in.answer("konyvv") == 1 ? 1 : 2);
-}
-
 /// Older programs left the audit question unanswered.
 void answerAudit(Draft &draft)
 {
@@ -149,7 +144,7 @@ std::vector<Page> pages()
              Text{"szov11", byReport("14", 2, 1)}},
 
         Page{Heading{"K ö z b e n s ő   m é r l e g"}, Law{"Sztv. 21. §"},
-             Text{"szov12", interimBalanceSheet}},
+             Text{"szov12", byAnswer("konyvv", "15")}},
 
         Page{Only2020, Heading{"Beszámoló ismételt közzététele"}, Law{"Sztv. 154. § (5)"},
              Hint{"2013. január 1-jétől hatálytalan az Sztv. 154. § (5) bekezdése, nincs ismételt közzététel."},

@@ -12,12 +12,6 @@ namespace {
 constexpr int wholeChapter = 0;
 constexpr int closedOnce = 99;
 
-/// Chapter codes are two digits for the chapter and two for its part.
-QString chapterPrefix(const QString &code)
-{
-    return code.left(2);
-}
-
 bool shows(const List &list, const Record &row)
 {
     return list.filter.isEmpty() || row.flag(list.filter);
@@ -73,8 +67,11 @@ void Draft::kesze()
         return row && row->flag("lkesz");
     };
     m_closedBefore = isSet(closedOnce);
-    for (int page = 1; page <= pageCount(); ++page)
-        m_done.append(isSet(page));
+    for (int number = 1; number <= pageCount(); ++number) {
+        m_done.append(isSet(number));
+        if (!isDone(number))
+            m_tabsUntilLeft.insert(number, page(number).tabUntilLeft);
+    }
 }
 
 /// Makes the opening proposals.
@@ -112,18 +109,20 @@ bool Draft::isComplete() const
 
 QString Draft::tabCaption(int number) const
 {
+    if (number == previewPage())
+        return m_chapter.frame.previewTab;
     if (!isNeeded(number))
         return "Nem kell";
-    if (isDone(number))
-        return QString::number(number) + ".o. K";
-    const QString &untilLeft = page(number).tabUntilLeft;
-    return untilLeft.isEmpty() || m_leftPages.contains(number) ? QString::number(number) + ".oldal" : untilLeft;
+    if (const QString untilLeft = m_tabsUntilLeft.value(number); !untilLeft.isEmpty())
+        return untilLeft;
+    return QString::number(number) + (isDone(number) ? ".o. K" : ".oldal");
 }
 
 void Draft::turnTo(int number)
 {
-    if (number != m_current && !m_leftPages.contains(m_current))
-        m_leftPages.append(m_current);
+    finishTyping();
+    if (number != m_current)
+        m_tabsUntilLeft.remove(m_current);
     tidyLists();
     m_current = number;
     if (number == previewPage())
@@ -152,6 +151,7 @@ void Draft::turnBack()
 
 void Draft::answer(const Choice &choice, int option)
 {
+    m_onLeaving = {};
     if (m_inputs.answer(choice.field) == option)
         return;
     set(choice.field, option);
@@ -185,13 +185,33 @@ void Draft::tickAll(const SelectAll &buttons, bool ticked)
 void Draft::type(const Box &box, const Value &value)
 {
     set(box.field, value);
+    m_onLeaving = box.leavingRule;
     run(box.keyRule);
+}
+
+void Draft::leave(const Box &box)
+{
+    m_onLeaving = {};
+    run(box.leavingRule);
+}
+
+void Draft::typeDigit(const Choice &choice, int digit)
+{
+    m_onLeaving = {};
+    if (digit >= 1 && digit <= choice.options.size())
+        m_onLeaving = [&choice, digit](Draft &draft) { draft.answer(choice, digit); };
 }
 
 void Draft::run(const Rule &rule)
 {
     if (rule)
         rule(*this);
+
+    // What the tab of a disabled page will read once an answer has made the page needed again.
+    for (int number = 1; number <= pageCount(); ++number) {
+        if (!isNeeded(number))
+            m_tabsUntilLeft.insert(number, QString(m_chapter.frame.reopenedTab).replace("%1", QString::number(number)));
+    }
 }
 
 void Draft::replace(const QString &memo, const Proposal &proposal)
@@ -290,6 +310,7 @@ void Draft::print()
 
 void Draft::close()
 {
+    finishTyping();
     tidyLists();
     const QString text = plainText();
     const Chapter::LeftInPreview left = m_chapter.leftInPreview;
@@ -327,9 +348,7 @@ void Draft::keszv(Table &kesz) const
 
 void Draft::writePrintLines(const QString &text)
 {
-    const auto isOurs = [prefix = chapterPrefix(m_chapter.code)](const Record &row) {
-        return row.text("cskod").startsWith(prefix);
-    };
+    const auto isOurs = [prefix = codePrefix()](const Record &row) { return row.text("cskod").startsWith(prefix); };
 
     Table &csopfej = m_data.table("csopfej");
     csopfej.removeIf(isOurs);

@@ -59,6 +59,10 @@ public:
     /// Ticks or clears every box of the current page.
     void tickAll(const SelectAll &buttons, bool ticked);
     void type(const Box &box, const Value &value);
+    void leave(const Box &box);
+    /// A digit typed for a choice that acts on leaving. Like a box's leaving rule it acts at the latest when the page
+    /// is turned or the chapter closed, which can happen with the caret still in the box.
+    void typeDigit(const Choice &choice, int digit);
     void run(const Rule &rule);
     /// Replaces a text by another proposal than its own.
     void replace(const QString &memo, const Proposal &proposal);
@@ -89,12 +93,15 @@ public:
 
     /// The key of a page's row in `kesz`; page 0 is the whole chapter.
     QString flagKey(int page) const;
+    /// The two digits of `cskod` that all the chapter's print lines share.
+    QString codePrefix() const { return m_chapter.code.left(2); }
 
 private:
     Q_DISABLE_COPY_MOVE(Draft)
 
     void kesze();
     void nyit();
+    void finishTyping() { run(std::exchange(m_onLeaving, {})); }
     QList<const List *> currentLists() const;
     void seedLists();
     void tidyLists();
@@ -113,7 +120,8 @@ private:
     QList<bool> m_done;
     bool m_closedBefore = false;
     int m_current = 1;
-    QList<int> m_leftPages;
+    QHash<int, QString> m_tabsUntilLeft; ///< by page
+    Rule m_onLeaving;                    ///< what the box that is being typed in has yet to do
     Requests m_requests;
 };
 

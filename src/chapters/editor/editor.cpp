@@ -1,19 +1,21 @@
 #include "editor.h"
 
 #include "classes/buttons.h"
+#include "classes/entry.h"
+#include "classes/keys.h"
 #include "classes/look.h"
 #include "classes/szovegbe.h"
 #include "output/printing.h"
+#include "pagetabs.h"
 #include "pageview.h"
 #include "shell/program.h"
 #include "shell/register.h"
 #include "shell/templates.h"
 #include "shell/uzen.h"
 
+#include <QKeyEvent>
 #include <QScopedValueRollback>
-#include <QStyle>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTimer>
 
 namespace chapter {
@@ -21,34 +23,6 @@ namespace chapter {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// Tabs that keep their width when a page is marked.
-class PageTabs : public QTabWidget
-{
-public:
-    PageTabs()
-    {
-        setObjectName("lp");
-        setTabBar(new Bar);
-        setUsesScrollButtons(false);
-        setFocusPolicy(Qt::NoFocus);
-        tabBar()->setFocusPolicy(Qt::NoFocus);
-    }
-
-private:
-    class Bar : public QTabBar
-    {
-        QSize tabSizeHint(int index) const override
-        {
-            const int longest =
-                std::max(fontMetrics().horizontalAdvance("10.oldal"), fontMetrics().horizontalAdvance(tabText(index)));
-            return {longest + 2 * style()->pixelMetric(QStyle::PM_TabBarTabHSpace),
-                    QTabBar::tabSizeHint(index).height()};
-        }
-        QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
-        void wheelEvent(QWheelEvent *) override {}
-    };
-};
 
 /// The window of every chapter. Each step of the user's is run on the draft, and then the window shows the draft.
 class Editor : public Sform
@@ -64,8 +38,6 @@ public:
 
         for (int page = 1; page <= m_draft->previewPage(); ++page)
             m_tabs->addTab(new QWidget, {});
-        connect(m_tabs, &QTabWidget::currentChanged, this,
-                [this](int index) { perform([=](Draft &draft) { draft.turnTo(index + 1); }); });
 
         m_autosave.setSingleShot(true);
         m_autosave.setInterval(700ms);
@@ -119,10 +91,7 @@ private:
             return false;
 
         nyithiba(m_program, [&] {
-            const int page = m_draft->aktlap();
             m_draft->run(step);
-            if (m_draft->aktlap() != page)
-                m_reopened.remove(page);
             showDraft();
         });
         const Draft::Requests requests = m_draft->takeRequests();
@@ -175,7 +144,14 @@ private:
             preview()->setMemo(m_draft->in().value(m_draft->chapter().previewMemo).text());
         else
             view(current)->refresh();
-        m_tabs->setCurrentIndex(current - 1);
+
+        if (m_tabs->currentIndex() != current - 1) {
+            const bool focusIsOnPage = m_tabs->isAncestorOf(focusWidget());
+            m_tabs->setCurrentIndex(current - 1);
+            // Until a control is given the focus it rests on the page: Tab leads in, and Enter to "Kész / Lapoz".
+            if (focusIsOnPage)
+                moveFocus(onPreview() ? m_preview->parentWidget() : view(current));
+        }
 
         for (int page = 1; page <= m_draft->previewPage(); ++page)
             showTab(page);
@@ -192,11 +168,7 @@ private:
         const int tab = page - 1;
         const bool isPreview = page == m_draft->previewPage();
         const bool done = !isPreview && m_draft->isDone(page);
-        if (!bar->isTabEnabled(tab) && m_draft->isNeeded(page) && !frame().reopenedTab.isEmpty())
-            m_reopened.insert(page);
-        const QString caption = isPreview                   ? frame().previewTab
-                                : m_reopened.contains(page) ? frame().reopenedTab.arg(page)
-                                                            : m_draft->tabCaption(page);
+        const QString caption = m_draft->tabCaption(page);
         const QColor colour = page == m_draft->aktlap() ? colours::red
                               : isPreview && m_preview  ? frame().leftPreviewColour
                               : isPreview               ? frame().unseenPreviewColour
@@ -263,6 +235,14 @@ private:
             moveFocus(m_preview);
     }
 
+    void chooseTab(int page)
+    {
+        const auto *box = qobject_cast<Entry *>(focusWidget());
+        if (page == m_draft->aktlap() || (box && !box->mayLeave()))
+            return;
+        perform([=](Draft &draft) { draft.turnTo(page); });
+    }
+
     void pressPagingButton(bool first)
     {
         if (onPreview() && !first)
@@ -277,13 +257,21 @@ private:
             return;
         if (frame().restartsPageNumbers)
             m_program.oldal = 1;
-        previewLines(m_program, m_draft->chapter().code.left(2), frame().maximisesPrintPreview);
+        previewLines(m_program, m_draft->codePrefix(), frame().maximisesPrintPreview);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (isEnter(event))
+            m_command1->setFocus();
+        else
+            Sform::keyPressEvent(event);
     }
 
     bool closesOnEscape(const QWidget *focused) const override
     {
         // The four buttons of the frame; no control of a page does.
-        return frame().usesEscape && (!focused || !m_tabs->isAncestorOf(focused));
+        return frame().usesEscape && focused && !m_tabs->isAncestorOf(focused);
     }
 
     bool closing() override
@@ -312,12 +300,11 @@ private:
     const MenuLock m_menuLock;
     const std::unique_ptr<Draft> m_draft;
 
-    PageTabs *m_tabs = new PageTabs;
+    PageTabs *m_tabs = new PageTabs([this](int tab) { chooseTab(tab + 1); });
     Button *m_command1 = ures(doneButton, {}, [this] { pressPagingButton(true); });
     Button *m_command2 = ures("command2", {}, [this] { pressPagingButton(false); });
     QHash<int, PageView *> m_views;
     Szovegbe *m_preview = nullptr;
-    QSet<int> m_reopened; ///< the pages that an answer has made needed again, and that have not been left since
     QTimer m_autosave;
 
     bool m_showing = false;

@@ -48,22 +48,18 @@ PageView::PageView(const Draft &draft, const Page &page, Host host)
 {
     // The first line holds the heading and the references; the editors share what the rest leaves.
     Item heading;
-    QStringList references;
-    Items body;
+    Items references, body;
     for (const Element &element : page.elements) {
         if (isLabel(element, Label::Law))
-            references.append(std::get<Label>(element).text.of(m_in));
+            references.append(build(element, withinLine));
         else if (isLabel(element, Label::Heading) && &element == &page.elements.front())
             heading = build(element, withinLine);
         else
             body.append(build(element, pageColumns));
     }
 
-    Items laws;
-    for (const QString &reference : std::as_const(references))
-        laws.append(kisszov(reference));
-    if (isLabel(page.elements.front(), Label::Heading) || !laws.isEmpty())
-        body.prepend(Row{heading, stretch(), Row(laws, 18)});
+    if (isLabel(page.elements.front(), Label::Heading) || !references.isEmpty())
+        body.prepend(Row{heading, stretch(), Row(references, 18)});
     // While no editor is shown, this keeps the rest at the top.
     auto *slack = new QWidget;
     body.append(Item(slack).growing());
@@ -241,7 +237,7 @@ QWidget *PageView::entry(const Box &box)
         if (const std::optional<Value> value = entry->value())
             m_host.performTyping([&](Draft &draft) { draft.type(box, *value); });
     });
-    connect(entry, &Entry::left, this, [this, &box] { m_host.perform(box.leavingRule); });
+    connect(entry, &Entry::left, this, [this, &box] { m_host.perform([&](Draft &draft) { draft.leave(box); }); });
     return entry;
 }
 
@@ -273,8 +269,12 @@ Item PageView::build(const Choice &choice, int columns)
     }
 
     auto *group = new Csop(choice.field, options, choice.orientation);
-    if (choice.actsOnLeaving)
+    if (choice.actsOnLeaving) {
         group->takingOnLeaving();
+        connect(group->tx(), &Entry::textEdited, this, [this, &choice](const QString &digit) {
+            m_host.performTyping([&](Draft &draft) { draft.typeDigit(choice, digit.toInt()); });
+        });
+    }
     if (frame().showsAnswersInBold)
         group->highlighting(setBold);
     if (frame().rangeMessage) {
