@@ -4,7 +4,7 @@ build_packages=(
     g++ cmake ninja-build ccache pkgconf
     qt6-base-dev qt6-svg-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
     libtomlplusplus-dev libqpdf-dev libfreexl-dev libarchive-dev
-    fonts-liberation2 xdg-utils
+    fonts-liberation2 xdg-utils arj
 )
 
 test_packages=(

@@ -71,22 +71,6 @@ QList<Section> sectionsOf(const QStringList &forms)
     return sections;
 }
 
-QList<Section> policySections(bool withChart)
-{
-    using namespace outline;
-
-    QList<Section> sections;
-    for (const auto &[table, nodes] : sectionsOf({"kbeszkot", "kkonyvk", "kertsz1", "kertsz2", "kertsz3", "bizrend"}))
-        sections.append({table, {WithMarks{Marks::Joined, nodes}}});
-    sections += sectionsOf({"sajat", "szr11", "szr12", "szr21", "szr31", "szr32", "szr41", "szr42", "szr51", "szr61",
-                            "szr81", "szr82", "szr91"});
-    for (const auto &[table, nodes] : sectionsOf({"szrf"}))
-        sections.append({table, {If{&Inputs::simplifiedReport, nodes}}});
-    if (withChart)
-        sections.append(fsztukor());
-    return sections + sectionsOf({"szlelt1"});
-}
-
 RtfDocument rtfPolicy(const QString &nameEnding)
 {
     return {.title = "Merkavo",
@@ -118,6 +102,22 @@ void rtfnyom24(Program &program, const QList<ChapterEntry> &cash)
 }
 
 } // namespace
+
+QList<Section> policySections(bool withChart)
+{
+    using namespace outline;
+
+    QList<Section> sections;
+    for (const auto &[table, nodes] : sectionsOf({"kbeszkot", "kkonyvk", "kertsz1", "kertsz2", "kertsz3", "bizrend"}))
+        sections.append({table, {WithMarks{Marks::Joined, nodes}}});
+    sections += sectionsOf({"sajat", "szr11", "szr12", "szr21", "szr31", "szr32", "szr41", "szr42", "szr51", "szr61",
+                            "szr81", "szr82", "szr91"});
+    for (const auto &[table, nodes] : sectionsOf({"szrf"}))
+        sections.append({table, {If{&Inputs::simplifiedReport, nodes}}});
+    if (withChart)
+        sections.append(fsztukor());
+    return sections + sectionsOf({"szlelt1"});
+}
 
 Forms printingForms24(const QList<ChapterEntry> &cash)
 {

@@ -7,3 +7,6 @@
 /// It is handed the cash-management policy's chapters, which the other edition must not link.
 Forms printingForms24(const QList<ChapterEntry> &cash);
 Forms printingForms20();
+
+/// What follows the cover in the accounting policy's RTF document.
+QList<Section> policySections(bool withChart);

@@ -1,6 +1,30 @@
 #include "assembly.h"
 #include "clients/nyito1.h"
+#include "edition2020/docnyom.h"
+#include "edition2020/mentr.h"
+#include "edition2020/nyleir.h"
+#include "edition2020/nyomfile.h"
+#include "edition2020/visszatr.h"
 #include "printouts.h"
+
+namespace {
+
+Forms ownForms()
+{
+    return {
+        {"visszatr", visszatr},
+        {"nyleir A", [](Program &program) { nyleir(program, "A"); }},
+        {"nyleir L", [](Program &program) { nyleir(program, "L"); }},
+        // No menu bar leads to these; they are opened by name.
+        {"mentr A", [](Program &program) { mentr(program, "A"); }},
+        {"mentr T", [](Program &program) { mentr(program, "T"); }},
+        {"nyomfile", nyomfile},
+        {"nyomfile2", nyomfile2},
+        {"docnyom", [](Program &program) { docnyom(program, policySections); }},
+    };
+}
+
+} // namespace
 
 Assembly zentavir20()
 {
@@ -27,6 +51,7 @@ Assembly zentavir20()
     };
     Forms forms = commonForms();
     forms.insert(printingForms20());
+    forms.insert(ownForms());
     forms.insert("nyito1", nyito1);
     return {edition, mainMenu(), forms};
 }

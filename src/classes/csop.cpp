@@ -65,6 +65,11 @@ Csop *Csop::highlighting(std::function<void(QRadioButton *, bool)> highlight)
     return this;
 }
 
+bool Csop::isOption(int number) const
+{
+    return number >= 1 && number <= m_options.size() && option(number)->isEnabledTo(this);
+}
+
 void Csop::take(int number)
 {
     setValue(number);

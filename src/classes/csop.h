@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 /// An answer: a digit box and an option group that show the same number (`csop2`, `csop3` and their wider kin).
-/// Only the box is in the tab order. A digit that is no option is never taken, and keeps the focus in the box.
+/// Only the box is in the tab order. A digit that is no enabled option is never taken, and keeps the focus there.
 class Csop : public QWidget
 {
     Q_OBJECT
@@ -46,7 +46,7 @@ signals:
     void chosen(int value);
 
 private:
-    bool isOption(int number) const { return number >= 1 && number <= m_options.size(); }
+    bool isOption(int number) const;
     void take(int number);
     bool checkTyped();
 

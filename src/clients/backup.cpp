@@ -155,7 +155,8 @@ private:
 };
 
 /// The register is no reason to give a restore up: when it or the restored header cannot be had, it stays as it is.
-void takeOverClientYear(const Backup &backup, const Unpacked &files, const Edition &edition)
+void takeOverClientYear(const Backup &backup, const Unpacked &files, const Edition &edition,
+                        const QString &oldestHeader)
 {
     bool headerRead = false;
     bool committing = false;
@@ -171,7 +172,8 @@ void takeOverClientYear(const Backup &backup, const Unpacked &files, const Editi
         const Record cegall = files.table(backup.dataSet + "/cegall").record();
         headerRead = true;
         ceg.change([&](Table &clients, Commit &commit) {
-            if (Record *client = clients.find("ukod", backup.dataSet.first(3)))
+            Record *client = clients.find("ukod", backup.dataSet.first(3));
+            if (client && cegall.text("cverzio") >= oldestHeader)
                 cegadat(cegall, *client, edition);
             declare(commit);
         });
@@ -210,8 +212,8 @@ void Backup::write(const Archiver &archiver, const QString &archive, const QStri
     archiver.pack(archive, files, part(progress, packingShare, 1));
 }
 
-void Backup::restore(const Archiver &archiver, const QString &archive, const Edition &edition,
-                     const Progress &progress) const
+void Backup::restore(const Archiver &archiver, const QString &archive, const Edition &edition, const Progress &progress,
+                     const QString &oldestHeader) const
 {
     constexpr double unpackingShare = 0.8;
     const auto admits = [&](const ArchiveEntry &entry) {
@@ -227,7 +229,7 @@ void Backup::restore(const Archiver &archiver, const QString &archive, const Edi
         holds.takeFile(name);
 
     if (!isWhole())
-        return takeOverClientYear(*this, files, edition);
+        return takeOverClientYear(*this, files, edition, oldestHeader);
     Commit commit(pakonyv);
     files.putInto(commit);
     indextor(commit, holds.sets());

@@ -23,7 +23,7 @@ struct Backup
 
     /// Takes the archive's files over in one commit, which also brings a restored client's row of the register in line
     /// and has the data sets rebuilt at their next entry. Throws ForeignArchive unless the archive holds only what such
-    /// a backup can.
-    void restore(const Archiver &archiver, const QString &archive, const Edition &edition,
-                 const Progress &progress) const;
+    /// a backup can. A client-year whose data version is below `oldestHeader` leaves the register as it is.
+    void restore(const Archiver &archiver, const QString &archive, const Edition &edition, const Progress &progress,
+                 const QString &oldestHeader = {}) const;
 };

@@ -7,6 +7,7 @@
 #include "platform/archives/formats.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/paths.h"
+#include "platform/tables/tablefile.h"
 #include "progress.h"
 #include "shell/program.h"
 #include "shell/uzen.h"
@@ -96,6 +97,28 @@ int storedArchiver(const Record &beall)
     return mentpr >= 1 && mentpr <= 3 ? mentpr : 1;
 }
 
+void storeChoices(TableFile &beall, const Cells &choices)
+{
+    try {
+        beall.change([&](Table &settings) { settings.record().set(choices); });
+    } catch (const FileError &) {
+        // The backup matters more.
+    }
+}
+
+std::optional<Record> settingsForRestore(Program &program)
+{
+    std::optional<Record> beall;
+    nyithiba(program, [&] { beall = TableFile(program.pakonyv, "beall", Access::Shared).table().record(); });
+    return beall;
+}
+
+QString backupTitle(const Program &program, const QString &dataSet)
+{
+    return dataSet.isEmpty() ? "Teljes állomány mentése"
+                             : QString("%1 ügyfél %2 évi adatainak mentése!").arg(program.pvkod).arg(program.pev);
+}
+
 Csop *archiverOptions(const QList<Csop::Option> &options, int chosen)
 {
     auto *group = new Csop("mentpr", options);
@@ -106,7 +129,7 @@ Csop *archiverOptions(const QList<Csop::Option> &options, int chosen)
     });
 }
 
-QWidget *talloz(std::function<void()> browse)
+Button *talloz(std::function<void()> browse)
 {
     return ures("talloz", "Tallóz ...", std::move(browse))->withTooltip("Mentés helyének megadása");
 }
@@ -139,12 +162,12 @@ bool writeBackup(Program &program, const QString &dataSet, const ArchiverChoice 
     });
 }
 
-bool restoreBackup(Program &program, const QString &dataSet, const ArchiverChoice &archiver, const QString &archive)
+bool restoreBackup(Program &program, const QString &dataSet, const ArchiverChoice &archiver, const QString &archive,
+                   const RestoreTerms &terms)
 {
-    return succeeds(program, archiver, "Adatok visszatöltése", "A visszatöltés nem sikerült!",
-                    [&](const Progress &progress) {
-                        backupOf(program, dataSet).restore(*archiver.format, archive, program.edition, progress);
-                    });
+    return succeeds(program, archiver, "Adatok visszatöltése", terms.failed, [&](const Progress &progress) {
+        backupOf(program, dataSet).restore(*archiver.format, archive, program.edition, progress, terms.oldestHeader);
+    });
 }
 
 void waitWindow(Program &program, const QString &text)

@@ -2,11 +2,14 @@
 
 #include "classes/csop.h"
 #include "platform/archives/archiver.h"
+#include "platform/tables/table.h"
 
 #include <memory>
+#include <optional>
 
+class Button;
 class Desktop;
-class Record;
+class TableFile;
 struct Program;
 
 // What the backup and restore forms have in common.
@@ -23,11 +26,19 @@ struct ArchiverChoice
 ArchiverChoice archiverChoice(int mentpr, Desktop &desktop);
 /// The stored number; one that is none of the three counts as 1.
 int storedArchiver(const Record &beall);
+/// Keeps a backup form's choices in the settings. They are only the next backup's proposals, so a failure is not told.
+void storeChoices(TableFile &beall, const Cells &choices);
+/// The settings are not kept open, because a restore of the whole folder replaces them. When they cannot be read,
+/// shows the data-in-use message and gives nothing.
+std::optional<Record> settingsForRestore(Program &program);
+
+/// The heading of a backup form: of the current client-year, or for an empty name of the whole program folder.
+QString backupTitle(const Program &program, const QString &dataSet);
 
 /// The digit box `mentpr` with its options; the chosen one is bold and blue.
 Csop *archiverOptions(const QList<Csop::Option> &options, int chosen);
 /// "Tallóz ..."
-QWidget *talloz(std::function<void()> browse);
+Button *talloz(std::function<void()> browse);
 
 /// The parts of a backup or restore form.
 struct BackupFormParts
@@ -47,10 +58,18 @@ QString typedPath(const Program &program, const QString &typed);
 /// When the program folder has gone, says so and gives false.
 bool reachesProgramFolder(Program &program);
 
+/// In what the restores of the two backup schemes differ.
+struct RestoreTerms
+{
+    QString failed = "A visszatöltés nem sikerült!"; ///< the first line of the message
+    QString oldestHeader;                            ///< see Backup::restore()
+};
+
 // Each works behind a progress form. When it fails, it says why and gives false. An empty name of a data set stands
 // for the whole program folder.
 bool writeBackup(Program &program, const QString &dataSet, const ArchiverChoice &archiver, const QString &archive);
-bool restoreBackup(Program &program, const QString &dataSet, const ArchiverChoice &archiver, const QString &archive);
+bool restoreBackup(Program &program, const QString &dataSet, const ArchiverChoice &archiver, const QString &archive,
+                   const RestoreTerms &terms = {});
 
 /// Shows the text until a key is pressed or the mouse is clicked.
 void waitWindow(Program &program, const QString &text);

@@ -17,7 +17,7 @@ namespace {
 class Ment : public Sform
 {
 public:
-    Ment(Program &program, TableFile beall, const QString &dataSet, const QString &title)
+    Ment(Program &program, TableFile beall, const QString &dataSet)
         : Sform(program.screen(), "ment")
         , m_program(program)
         , m_beall(std::move(beall))
@@ -31,7 +31,7 @@ public:
             [this] { uzen1(m_program, "Adja meg a kiválasztott sor sorszámát! (1-3 számok közül választhat)"); });
 
         setContent(laidOut({
-            .title = title,
+            .title = backupTitle(program, dataSet),
             .placeCaption = "Mentés helye: (Útvonal)",
             .place = ui::Row{m_folder, talloz([this] { browse(); })},
             .archivers = m_archivers,
@@ -64,7 +64,7 @@ private:
         if (QFileInfo::exists(archive) && !uzen22(m_program, "Törölhető a korábbi mentés?", archive))
             return;
 
-        storeChoices(typed);
+        storeChoices(*m_beall, {{"mentm", typed}, {"mentpr", m_archivers->value()}});
         m_beall.reset();
         if (writeBackup(m_program, m_dataSet, archiver, archive))
             return accept();
@@ -90,15 +90,6 @@ private:
                && (QDir().mkpath(folder) || refuse("A mappát a program nem tudta létrehozni."));
     }
 
-    void storeChoices(const QString &folder)
-    try {
-        m_beall->change([&](Table &beall) {
-            beall.record().set({{"mentm", folder}, {"mentpr", m_archivers->value()}});
-        });
-    } catch (const FileError &) {
-        // They are only the next backup's proposals, and this one matters more.
-    }
-
     Program &m_program;
     std::optional<TableFile> m_beall;
     const QString m_dataSet;
@@ -106,21 +97,20 @@ private:
     Csop *m_archivers;
 };
 
-void ment(Program &program, const QString &dataSet, const QString &title)
+void ment(Program &program, const QString &dataSet)
 {
-    nyithiba(program, [&] { Ment(program, {program.pakonyv, "beall", Access::Shared}, dataSet, title).run(); });
+    nyithiba(program, [&] { Ment(program, {program.pakonyv, "beall", Access::Shared}, dataSet).run(); });
 }
 
 } // namespace
 
 void mentCurrent(Program &program)
 {
-    ment(program, dataSetName(program.pvkod, program.pev).value(),
-         QString("%1 ügyfél %2 évi adatainak mentése!").arg(program.pvkod).arg(program.pev));
+    ment(program, dataSetName(program.pvkod, program.pev).value());
 }
 
 void mentAll(Program &program)
 {
-    ment(program, {}, "Teljes állomány mentése");
+    ment(program, {});
     program.end();
 }

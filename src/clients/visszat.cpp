@@ -5,7 +5,6 @@
 #include "classes/buttons.h"
 #include "dataset.h"
 #include "platform/desktop/desktop.h"
-#include "platform/tables/tablefile.h"
 #include "shell/program.h"
 #include "shell/uzen.h"
 
@@ -151,9 +150,6 @@ private:
 
 void visszat(Program &program)
 {
-    // The settings are not kept open, because a restore of the whole folder replaces them.
-    Record beall;
-    if (nyithiba(program, [&] { beall = TableFile(program.pakonyv, "beall", Access::Shared).table().record(); })
-        && Visszat(program, beall).run())
+    if (const std::optional<Record> beall = settingsForRestore(program); beall && Visszat(program, *beall).run())
         program.end();
 }

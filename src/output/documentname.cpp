@@ -1,6 +1,7 @@
 #include "documentname.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/tables/files.h"
 #include "shell/program.h"
 #include "shell/text.h"
 
@@ -20,6 +21,15 @@ QString nameInFileName(const Record &client)
     if (name.endsWith(u'.'))
         name.chop(1);
     return torol(name).remove(u'/').remove(u'\\');
+}
+
+QString freePath(const QString &folder, const QString &name, const QString &extension)
+{
+    for (int number = 1;; ++number) {
+        const QString path = pathInAnyCase(folder, QString("%1-%2.%3").arg(name, QString::number(number), extension));
+        if (!QFileInfo::exists(path))
+            return path;
+    }
 }
 
 QString askDocumentPath(Program &program, const QString &folder, const QString &name, const QString &extension)

@@ -23,15 +23,6 @@ QByteArray documentFromTemplate(const QString &path)
     return zipped(parts);
 }
 
-QString freePath(const QString &folder, const QString &name, const QString &extension)
-{
-    for (int number = 1;; ++number) {
-        const QString path = pathInAnyCase(folder, QString("%1-%2.%3").arg(name, QString::number(number), extension));
-        if (!QFileInfo::exists(path))
-            return path;
-    }
-}
-
 } // namespace
 
 void openDocument(Program &program, const QString &path)

@@ -6,12 +6,6 @@ namespace {
 
 const QString par = R"(\par)";
 
-/// Characters that are to be seen as they stand.
-QString literal(QString text)
-{
-    return rtf_karkod(text.replace(u'\\', R"(\\)").replace(u'{', R"(\{)").replace(u'}', R"(\})"));
-}
-
 /// Ends a paragraph at each line break of a memo, which Inputs has trimmed already.
 QString memtor_rtf(QString memszov)
 {
@@ -28,18 +22,6 @@ QString marksAfter(const Piece &piece)
 QString trimmed(const Record &client, const QString &column)
 {
     return withoutEdgeBlanks(client.text(column));
-}
-
-/// A number in groups of these lengths with hyphens between them. What it lacks is left blank.
-QString grouped(const QString &number, std::initializer_list<int> lengths)
-{
-    QStringList groups;
-    int start = 0;
-    for (const int length : lengths) {
-        groups.append(number.mid(start, length).leftJustified(length));
-        start += length;
-    }
-    return groups.join(u'-');
 }
 
 } // namespace
@@ -59,6 +41,22 @@ QString rtf_karkod(const QString &szoveg)
         encoded.append(QChar(hex[character.cell() / 16])).append(QChar(hex[character.cell() % 16]));
     }
     return encoded;
+}
+
+QString rtfLiteral(QString text)
+{
+    return rtf_karkod(text.replace(u'\\', R"(\\)").replace(u'{', R"(\{)").replace(u'}', R"(\})"));
+}
+
+QString hyphenated(const QString &number, std::initializer_list<int> lengths)
+{
+    QStringList groups;
+    int start = 0;
+    for (const int length : lengths) {
+        groups.append(number.mid(start, length).leftJustified(length));
+        start += length;
+    }
+    return groups.join(u'-');
 }
 
 RtfWriter::RtfWriter(const DocumentFrame &frame)
@@ -95,7 +93,7 @@ void RtfWriter::szovegny(const QList<Piece> &run)
 {
     m_file += u'{';
     for (const Piece &piece : run)
-        m_file.append(memtor_rtf(literal(piece.text))).append(marksAfter(piece));
+        m_file.append(memtor_rtf(rtfLiteral(piece.text))).append(marksAfter(piece));
     m_file += u'}';
 }
 
@@ -146,7 +144,7 @@ void RtfWriter::tszegely(int rightEdge, bool isLast)
 void RtfWriter::tcella(const TableCell &cell)
 {
     static const QStringList looks{R"(\qc\b)", R"(\ql\b0)", R"(\qc)", R"(\qr\b0)"};
-    line(R"(\pard\plain\li50\ri50)" + looks[cell.kind] + R"(\f0\fs24\intbl{)" + literal(cell.text) + R"(}\cell)");
+    line(R"(\pard\plain\li50\ri50)" + looks[cell.kind] + R"(\f0\fs24\intbl{)" + rtfLiteral(cell.text) + R"(}\cell)");
 }
 
 void RtfWriter::tsorveg()
@@ -169,9 +167,9 @@ void RtfWriter::fedolap(const DocumentFrame &frame)
     paragraph(trimmed(client, "unev"), 1);
     valtforma({.points = 14});
     paragraph(client.padded("irszam") + u' ' + trimmed(client, "varos") + ", " + trimmed(client, "cim"), 4);
-    paragraph("Adószám: " + grouped(client.text("adoszam"), {8, 1, 2}), 1);
-    paragraph("Cégjegyzékszám: " + grouped(client.text("cegjegy"), {2, 2, 11}), 1);
-    paragraph("KSH-szám: " + grouped(client.text("ksh"), {8, 4, 3, 2}), 9);
+    paragraph("Adószám: " + hyphenated(client.text("adoszam"), {8, 1, 2}), 1);
+    paragraph("Cégjegyzékszám: " + hyphenated(client.text("cegjegy"), {2, 2, 11}), 1);
+    paragraph("KSH-szám: " + hyphenated(client.text("ksh"), {8, 4, 3, 2}), 9);
     valtforma({.alignment = Format::Centred, .points = 26});
     paragraph(frame.coverTitle, 8);
     valtforma({.alignment = Format::Left, .points = 12});
@@ -179,7 +177,7 @@ void RtfWriter::fedolap(const DocumentFrame &frame)
     valtforma({.alignment = Format::Right});
     paragraph(QString(26, u'_'), 6);
     valtforma({.alignment = Format::Left, .points = 9});
-    paragraph("Készült a Tevlori Kft. \"Merkavo\" szerkesztő programjával", 0);
+    paragraph(makerLine, 0);
     oldaltores();
     line(R"(\s0\pard)");
 }
@@ -214,8 +212,8 @@ void RtfWriter::fejlab(const DocumentFrame &frame)
     line(R"({\headerr\pard\plain\s2{)");
     line(R"(\trowd\trql\ltrrow\trpaddft3\trpaddt10\trpaddfl3\trpaddl0\trpaddfb3\trpaddb0\trpaddfr3\trpaddr0)");
     twoCells(none, hair, 3800);
-    line(R"(\intbl\sa50{)" + literal(frame.title) + u'}');
-    line(R"(\cell\intbl\f1\qr\sa50{)" + literal(trimmed(frame.client, "unev")) + u'}');
+    line(R"(\intbl\sa50{)" + rtfLiteral(frame.title) + u'}');
+    line(R"(\cell\intbl\f1\qr\sa50{)" + rtfLiteral(trimmed(frame.client, "unev")) + u'}');
     line(R"(\cell\row }})");
 
     const auto &[name, town] = frame.preparer;
@@ -224,7 +222,7 @@ void RtfWriter::fejlab(const DocumentFrame &frame)
     line(R"({\footerr\pard\plain\s2{)");
     line(R"(\trowd\trql\ltrrow\trpaddft3\trpaddt0\trpaddfl3\trpaddl0\trpaddfb3\trpaddb0\trpaddfr3\trpaddr0)");
     twoCells(hair, none, 9000);
-    line(R"(\intbl\sb100{)" + literal(preparer) + u'}');
+    line(R"(\intbl\sb100{)" + rtfLiteral(preparer) + u'}');
     line(R"(\cell\intbl\f1\qr\sb100 {\field{\*\fldinst { PAGE  }}{\fldrslt}})");
     line(R"(\cell\row }})");
 }

@@ -3,6 +3,7 @@
 #include "platform/archives/formats.h"
 #include "platform/archives/staging.h"
 #include "platform/desktop/documents.h"
+#include "support/disk.h"
 #include "support/process.h"
 #include "support/programtest.h"
 #include "tables/foldertest.h"
@@ -21,30 +22,9 @@ using testing::Not;
 
 namespace {
 
-using Files = QMap<QString, QByteArray>;
-
 const QString inUse = "Jelenleg másik felhasználó is használja az ügyfél adatait!";
 const QString foreign = "A mentés nem ebből a programból készült!";
 const QString finished = "Visszatöltés befejeződött.|Indítsa újra a programot";
-
-/// What lies on the disk, without the hidden files.
-Files filesIn(const QString &folder)
-{
-    Files files;
-    for (QDirIterator disk(folder, QDir::Files, QDirIterator::Subdirectories); disk.hasNext();) {
-        const QString path = disk.next();
-        files[QDir(folder).relativeFilePath(path)] = readFile(path);
-    }
-    return files;
-}
-
-QStringList differences(const Files &one, const Files &other)
-{
-    QStringList names = one.keys() + other.keys();
-    names.removeDuplicates();
-    names.removeIf([&](const QString &name) { return one.value(name, "none") == other.value(name, "none"); });
-    return names;
-}
 
 /// As the real 7-Zip sees the archive.
 Files unpackedBy7za(const QString &archive)
