@@ -58,6 +58,35 @@ Box accountBox(const QString &field)
     return Box{field}.patterned("99999999-99999999-99999999");
 }
 
+Proposal chosenBy(const QString &field, const QList<Proposal> &proposals)
+{
+    return [=](const Inputs &in) {
+        const Proposal chosen = proposals.value(in.answer(field) - 1);
+        return chosen ? chosen(in) : std::nullopt;
+    };
+}
+
+Line Checklist::controls(const QString &listHeading, const QString &behindList) const
+{
+    const Condition hasOthers = anyTicked({otherTick});
+    const Tick other{otherTick, "egyéb", when(hasOthers, focuses(otherTable))};
+    return {Ticks{items + QList{other}},
+            When{hasOthers, List{otherTable, {{listHeading, Box{"nev"}}}}.showing(4).enter(behindList)}};
+}
+
+If Checklist::lines(const QString &leadIn, const Outline &remark) const
+{
+    QStringList ticks{otherTick};
+    Outline ticked;
+    for (const Tick &item : items) {
+        ticks.append(item.field);
+        ticked.emplace_back(If{anyTicked({item.field}), Sentence{" - " + item.caption, 1}});
+    }
+    const If others{anyTicked({otherTick}),
+                    lineForEach(otherTable, "nev", [](const Record &row) { return " - " + row.padded("nev"); })};
+    return {anyTicked(ticks), Sentence{leadIn, 1}, ticked, others, remark, lineEnd()};
+}
+
 Arrangement arrangementOf(const Inputs &in)
 {
     using enum Arrangement;
@@ -108,6 +137,14 @@ QString cell(const Record &row, const QString &column)
     return withoutEdgeBlanks(row.text(column));
 }
 
+qsizetype longest(const QList<Record> &rows, const QString &column)
+{
+    qsizetype length = 0;
+    for (const Record &row : rows)
+        length = std::max(length, cell(row, column).size());
+    return length;
+}
+
 QString byAnswer(const Inputs &in, const QString &field, const QStringList &texts)
 {
     return texts.value(in.answer(field) - 1);
@@ -156,6 +193,11 @@ TextRun words(const Wording &text, int marks)
 Outline boldHeading(int marksBefore, const QString &text)
 {
     return {boldFormat, Gap{marksBefore}, words(text), bodyFormat, Gap{2}};
+}
+
+Outline largeHeading(int marksBefore, const Format &format, const QString &text)
+{
+    return {Gap{marksBefore}, format, words(text), Gap{3}, bodyFormat};
 }
 
 } // namespace cash

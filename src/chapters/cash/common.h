@@ -18,6 +18,21 @@ chapter::Text proposed(const QString &field, chapter::Proposal proposal);
 chapter::Choice question(const QString &field, const QList<chapter::Choice::Option> &options, chapter::Rule rule = {});
 /// A domestic account number.
 chapter::Box accountBox(const QString &field);
+/// The one of the proposals that the answer numbers; none when it numbers none.
+chapter::Proposal chosenBy(const QString &field, const QList<chapter::Proposal> &proposals);
+
+/// Items to be ticked, and "egyéb" behind them, which opens a list of the user's own items.
+struct Checklist
+{
+    /// The ticks, with the list beside them. Enter leads from the list to the control.
+    chapter::Line controls(const QString &listHeading, const QString &behindList = chapter::doneButton) const;
+    /// The lead-in, a line for each item, the remark and an empty line; nothing while no box is ticked.
+    outline::If lines(const QString &leadIn, const outline::Outline &remark = {}) const;
+
+    QList<chapter::Tick> items;
+    QString otherTick;
+    QString otherTable;
+};
 
 // Answers
 
@@ -43,6 +58,8 @@ QList<Record> rowsOf(const Inputs &in, const QString &table, const QString &key)
 Condition hasRows(const QString &table, const QString &key);
 /// The text of a cell without the blanks at its ends.
 QString cell(const Record &row, const QString &column);
+/// The length of the longest such text in the column.
+qsizetype longest(const QList<Record> &rows, const QString &column);
 
 /// The one of the texts that the answer numbers; empty when it numbers none.
 QString byAnswer(const Inputs &in, const QString &field, const QStringList &texts);
@@ -72,10 +89,13 @@ inline outline::Sentence lineEnd()
 
 constexpr Format bodyFormat{.baseStyle = true, .alignment = Format::Justified, .points = 12, .weight = Format::Normal};
 constexpr Format boldFormat{.baseStyle = true, .alignment = Format::Justified, .points = 12, .weight = Format::Bold};
+constexpr Format titleFormat{.baseStyle = true, .alignment = Format::Centred, .points = 16, .weight = Format::Bold};
 
 /// Rich text: a run of its own, with so many paragraph marks at its end.
 outline::TextRun words(const Wording &text, int marks = 0);
 /// Rich text: a bold heading behind so many paragraph marks, with an empty paragraph under it.
 outline::Outline boldHeading(int marksBefore, const QString &text);
+/// Rich text: a heading in the format behind so many paragraph marks, with two empty paragraphs under it.
+outline::Outline largeHeading(int marksBefore, const Format &format, const QString &text);
 
 } // namespace cash

@@ -226,14 +226,6 @@ Outline closing(const Inputs &in)
 
 // The print lines
 
-qsizetype longest(const QList<Record> &rows, const QString &column)
-{
-    qsizetype length = 0;
-    for (const Record &row : rows)
-        length = std::max(length, cell(row, column).size());
-    return length;
-}
-
 QString typedAccountNumber(const Record &row)
 {
     return row.text("szszam");

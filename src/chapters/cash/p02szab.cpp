@@ -483,13 +483,12 @@ Outline dayTable(const Inputs &in)
 // clang-format off
 Outline sz02()
 {
-    constexpr Format title{.baseStyle = true, .alignment = Format::Centred, .points = 16, .weight = Format::Bold};
     const auto person = [](const Record &row) { return QStringList{cell(row, "beo"), cell(row, "nev"), cell(row, "cim")}; };
     const auto device = [](const Record &row) { return QStringList{cell(row, "eszkoz"), cell(row, "erthat")}; };
 
     return {
         WithMarks{Marks::Bare,
-                  Gap{2}, title, words("Házipénztári pénzkezelés", 1),
+                  Gap{2}, titleFormat, words("Házipénztári pénzkezelés", 1),
                   formats::chapter, Gap{2}, words("1. Általános pénzkezelési szabályok", 1)},
 
         boldHeading(2, "1.1. A házipénztár feladata"),
