@@ -55,7 +55,7 @@ std::vector<Page> pages()
              Prompt{"Pénztári bizonylatok kiállításának módja"},
              Choice{"kerd.bizonylat", {"1. nyomtatványon", "2. számítógépes programmal",
                                        "3. csak akkor kell kiállítania, ha más bizonylat nem áll rendelkezésére"},
-                    proposes("pe4") + proposes("pj") + when(is("pker2", 1), proposes("pker3"))},
+                    proposes("pe4") + proposes("pj") + when(is("pker2", 1), proposes("pker3"))}.keepingFocus(),
              proposed("pe4", chosenBy("kerd.bizonylat", {stored("04", 1), stored("04", 2), stored("04", 3)}))
                  .up("kerd.bizonylat").afterProposal("pe3").afterClearing("pe3")},
 
@@ -76,7 +76,8 @@ std::vector<Page> pages()
 
         Page{Heading{keepingRecords}, First{"kerd.jelentes"},
              Prompt{"Pénztárjelentés elkészítésének módja"},
-             Choice{"kerd.jelentes", {"1. nyomtatványon", "2. számítógépes programmal", "3. egyéb módon."}, proposes("pn1")},
+             Choice{"kerd.jelentes", {"1. nyomtatványon", "2. számítógépes programmal", "3. egyéb módon."},
+                    proposes("pn1")}.keepingFocus(),
              Text{"pn1", chosenBy("kerd.jelentes", {stored("17", 1), stored("17", 2), stored("17", 3)})}
                  .note(cashReportHint).up("kerd.jelentes"),
              proposed("pn2", stored("08", 1)),
@@ -104,9 +105,9 @@ std::vector<Page> pages()
 
         Page{proposed("pk3", stored("11")).enter("pz"),
              Prompt{"Pénztárzárás időpontja"},
-             Choice{"pz", {"1. pénztári órák befejeztével", "2. hónap végén"}, proposes("pz1")},
+             Choice{"pz", {"1. pénztári órák befejeztével", "2. hónap végén"}, proposes("pz1")}.keepingFocus(),
              proposed("pz1", chosenBy("pz", {stored("12", 1), stored("12", 2)})).up("pz").afterClearing("pk3"),
-             proposed("pz2", stored("13"))},
+             proposed("pz2", stored("13")).share(4)},
 
         Page{Subheading{"Bizonylatok javítása"},
              proposed("pj", chosenBy("kerd.bizonylat", {stored("14", 1), stored("14", 2), stored("14", 1)}))

@@ -260,10 +260,9 @@ Outline limits(const Inputs &in)
         return {};
 
     const auto line = [&in](const QString &name, const Limit &limit) {
-        const QString extent = in.answer(limit.kind) == 2
-                                   ? rightAligned(in.value(limit.fixedSum))
-                                   : shareOfTakings + " " + deci(in.answer(limit.percentage), 2) + atLeast + " "
-                                         + rightAligned(in.value(limit.minimum));
+        const QString extent = in.answer(limit.kind) == 2 ? rightAligned(in.value(limit.fixedSum))
+                                                          : shareOfTakings + " " + deci(in.answer(limit.percentage), 2)
+                                                                + atLeast + " " + rightAligned(in.value(limit.minimum));
         return Sentence{name + " " + extent + " Ft.", 1};
     };
     // No list of sites follows the first sentence here, so it never ends in a colon.
@@ -304,7 +303,8 @@ Outline siteLines(const Inputs &in)
 {
     Outline lines;
     for (const Record &site : limitedSubTills(in))
-        lines.emplace_back(Sentence{cell(site, "cim").rightJustified(60) + rightAligned(site.value("zaro")) + " Ft", 1});
+        lines.emplace_back(
+            Sentence{cell(site, "cim").rightJustified(60) + rightAligned(site.value("zaro")) + " Ft", 1});
     return lines;
 }
 

@@ -2,7 +2,8 @@
 
 #include "platform/tables/workspace.h"
 
-// The three chapters of the older policy on petty cash, from the texts of `szpenz` and `szpenz2`. No form leads to them.
+// The three chapters of the older policy on petty cash, from the texts of `szpenz` and `szpenz2`. No form leads to
+// them.
 //
 // With `print` the text is appended to `csopfej`, under a code that the cash-management policy uses too, so the caller
 // removes that code's rows first. Without it the text replaces the chapter's preview memo. The caller saves.

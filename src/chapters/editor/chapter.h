@@ -182,6 +182,8 @@ struct Choice : Declaration<Choice>
 
     /// A typed digit acts when its box is left; a click always acts at once.
     Choice onLeaving() const { return with(&Choice::actsOnLeaving, true); }
+    /// A typed digit does not hand the focus on.
+    Choice keepingFocus() const { return with(&Choice::keepsFocus, true); }
     /// The options stand side by side.
     Choice across() const { return with(&Choice::orientation, Qt::Horizontal); }
     /// In the place of the frame's message for a digit that is no option.
@@ -191,6 +193,7 @@ struct Choice : Declaration<Choice>
     QList<Option> options;
     Rule rule;
     bool actsOnLeaving = false;
+    bool keepsFocus = false;
     Qt::Orientation orientation = Qt::Vertical;
     QString rangeMessage;
 };

@@ -275,6 +275,8 @@ Item PageView::build(const Choice &choice, int columns)
             m_host.performTyping([&](Draft &draft) { draft.typeDigit(choice, digit.toInt()); });
         });
     }
+    if (choice.keepsFocus)
+        group->tx()->stayingWhenFull();
     if (frame().showsAnswersInBold)
         group->highlighting(setBold);
     if (frame().rangeMessage) {
