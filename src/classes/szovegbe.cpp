@@ -61,7 +61,9 @@ void Szovegbe::inputMethodEvent(QInputMethodEvent *event)
 
 void Szovegbe::insertFromMimeData(const QMimeData *source)
 {
-    insertPlainText(storable(source->text()));
+    // Word processors mark line and page breaks with control characters, which would be printed as boxes.
+    QString text = storable(source->text()).replace(u'\v', u'\n').replace(u'\f', u'\n');
+    insertPlainText(text.removeIf([](QChar c) { return c.category() == QChar::Other_Control && !c.isSpace(); }));
     ensureCursorVisible();
 }
 

@@ -145,6 +145,16 @@ TEST_P(Editor, TurningByTabsKeepsTheKeyboardAndTheDigitCheck)
     EXPECT_EQ(user.focus(), "command1");
 }
 
+TEST_P(Editor, PastedTextBringsNoControlCharacters)
+{
+    open("kkonyvk");
+    user.fill("szov1", "");
+    QGuiApplication::clipboard()->setText("egy\vkettő\fhárom\x1a\r\nnégy");
+    user.press(Qt::CTRL | Qt::Key_V);
+    user.closeWindow();
+    EXPECT_EQ(stored("konyvkot").text("szov1"), "egy\r\nkettő\r\nhárom\r\nnégy");
+}
+
 TEST_P(Editor, AnEmptyProposalIsExplainedOnlyWhenAskedFor)
 {
     open("kbeszkot");
