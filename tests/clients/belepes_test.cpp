@@ -1,4 +1,5 @@
 #include "clients/cegvalt.h"
+#include "clients/clientchanges.h"
 #include "clients/dataset.h"
 #include "clients/entryrules.h"
 #include "clients/rebuild.h"
@@ -7,6 +8,7 @@
 #include "platform/tables/fileerror.h"
 #include "shell/register.h"
 #include "support/programtest.h"
+#include "tables/foldertest.h"
 
 #include <QDir>
 
@@ -166,6 +168,40 @@ TEST_P(Belepes, OneWorkstationAtATime)
     expectRefused();
     EXPECT_FALSE(wasRebuilt());
     EXPECT_FALSE(needsRebuild(dataSet(), edition()));
+}
+
+TEST_P(Belepes, AnotherProcessKeepsTheSetUntilItIsKilled)
+{
+    prepare();
+    TableFile(dataSet(), "beszkot", Access::Shared).change([](Table &beszkot) {
+        beszkot.record().set("szov1", "Évek munkája");
+    });
+    setCegall({{"belep", 1}});
+    OtherProcess other([&] {
+        const Lock held = holdDataSet(folder, name());
+        std::raise(SIGSTOP);
+    });
+    ASSERT_TRUE(other.pauses());
+
+    tryToEnter();
+    EXPECT_EQ(user.acknowledge(), inUse);
+    expectRefused();
+    {
+        TableFile ceg(folder, "ceg", Access::Shared);
+        EXPECT_THROW(deleteClient(folder, ceg, "001"), FileError);
+        EXPECT_THROW(renumberClient(folder, ceg, "001", "002"), FileError);
+        EXPECT_THROW(deleteYear(folder, "001", GetParam()), FileError);
+    }
+    EXPECT_TRUE(folder.read("ceg").find("ukod", "001"));
+    EXPECT_EQ(dataSetNames(folder), QStringList{name()});
+
+    other.kill();
+    spoilContainer();
+    tryToEnter();
+    EXPECT_EQ(user.formName(), "foprog");
+    EXPECT_TRUE(wasRebuilt());
+    EXPECT_EQ(belep(), 1);
+    EXPECT_EQ(dataSet().read("beszkot").record().text("szov1"), "Évek munkája");
 }
 
 TEST_P(Belepes, RebuildsWhatWasLeftInDisorder)
