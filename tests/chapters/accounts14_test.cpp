@@ -375,6 +375,42 @@ TEST_P(Classes1To4, NeitherAVisitNorAnUnrelatedBoxReplacesTheUsersWording)
     }
 }
 
+TEST_P(Classes1To4, EveryShippedTextThatAProposalReadsHasWords)
+{
+    const auto check = [&] {
+        for (const Text *text : allOf<Text>(draft().chapter())) {
+            const QString proposal = text->proposal ? text->proposal(draft().in()).value_or("") : "";
+            ASSERT_FALSE(proposal.contains("<gap")) << text->field.toStdString() << ": " << proposal.toStdString();
+            ASSERT_FALSE(proposal.contains(u'&')) << text->field.toStdString() << ": " << proposal.toStdString();
+        }
+    };
+    for (const int deferredTax : {1, 2}) {
+        if (is2024())
+            store("beszkot", {{"halasztott", deferredTax}});
+        for (const Chapter &declaration : {szr11(), szr12(), szr21(), szr31(), szr32(), szr41(), szr42()}) {
+            SCOPED_TRACE(declaration.form.toStdString());
+            open(declaration, {}, ShippedOrGap);
+            check();
+            for (const Choice *choice : allOf<Choice>(draft().chapter())) {
+                for (int option = 1; option <= choice->options.size(); ++option) {
+                    answer(choice->field, option);
+                    check();
+                }
+            }
+            // Each box by itself, then each with all those before it.
+            for (const bool keep : {false, true}) {
+                for (const Ticks *group : allOf<Ticks>(draft().chapter())) {
+                    for (const Tick &box : group->ticks) {
+                        tick(box.field);
+                        check();
+                        tick(box.field, keep);
+                    }
+                }
+            }
+        }
+    }
+}
+
 FOR_BOTH_EDITIONS(Classes1To4);
 
 class Classes1To4Forms : public EditionsTest

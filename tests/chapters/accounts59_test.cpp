@@ -94,6 +94,31 @@ TEST_P(Classes5To9, CostTypesText)
     EXPECT_THAT(rich(), Holds("analitikus nyilvántartás között¶}¶[justified 12 normal]{szov14¶¶}¶"));
 }
 
+TEST_P(Classes5To9, ATickLeadsIntoTheTextOnItsOwnPageAndLeavesTheFocusWhenTheTextIsElsewhere)
+{
+    const struct
+    {
+        chapter::Chapter chapter;
+        QString tick, focus;
+    } cases[] = {
+        {szr51(), "l21", "szov2"}, {szr51(), "l33", "szov3"},   {szr51(), "l45", "szov4"}, {szr51(), "l72", "szov7"},
+        {szr51(), "l81", "szov8"}, {szr51(), "l121", "szov12"}, {szr51(), "l61", ""},      {szr51(), "l617", ""},
+        {szr81(), "l151", ""},     {szr81(), "l155", ""},       {szr81(), "l161", ""},     {szr81(), "l169", ""},
+        {szr82(), "l181", ""},     {szr82(), "l186", ""},       {szr91(), "l131", ""},     {szr91(), "l136", ""},
+        {szr91(), "l51", ""},      {szr91(), "l63", ""},        {szr91(), "l64", ""},      {szr91(), "l141", ""},
+        {szr91(), "l151", ""},     {szr91(), "l161", ""},       {szr91(), "l1814", ""},
+    };
+    for (const auto &one : cases) {
+        SCOPED_TRACE((one.chapter.form + " " + one.tick).toStdString());
+        open(one.chapter);
+        draft().takeRequests();
+        tick(one.tick);
+        EXPECT_EQ(draft().takeRequests().focus, one.focus);
+        tick(one.tick, false);
+        EXPECT_EQ(draft().takeRequests().focus, one.focus);
+    }
+}
+
 TEST_P(Classes5To9, ShowingAPageAgainKeepsTheUsersWording)
 {
     const struct

@@ -37,6 +37,14 @@ TEST_P(Obligations, ReportingAnswersReplaceOnlyWhatDependsOnThem)
     answer("konyvv", 2);
     EXPECT_EQ(memo("szov12"), "<15.2>");
 
+    // An older data set left the audit unanswered: the interim balance sheet's own wording follows the answer that the
+    // opening has given in its place, and yields to another one.
+    store("beszkot", {{"konyvv", 0}, {"szov12", "saját"}});
+    open(kbeszkot());
+    EXPECT_EQ(memo("szov12"), "saját");
+    answer("konyvv", 2);
+    EXPECT_EQ(memo("szov12"), "<15.2>");
+
     if (is2024()) {
         const QStringList sustainability{"", "<17.1>", "<17.2>", "<17.3>", "<17.4>", "<18.1>", "<18.2>"};
         for (int option = 7; option >= 1; --option) {

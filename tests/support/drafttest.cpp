@@ -26,6 +26,17 @@ Table asMarkers(Table templates)
     return templates;
 }
 
+Table withGapsShown(Table templates)
+{
+    for (Record &row : templates) {
+        for (const Field &field : row.fields()) {
+            if (field.type == Field::Memo && row.text(field.name).isEmpty())
+                row.set(field.name, "<gap " + row.text(templateKeyColumn(templates)) + "." + field.name.back() + ">");
+        }
+    }
+    return templates;
+}
+
 struct Notation : RichWriter
 {
     void valtforma(const Format &format) override
@@ -100,7 +111,9 @@ Draft &DraftTest::open(const Chapter &chapter, const Cells &client, Templates te
 
     const Table shipped = folder.subfolder(m_edition->templateFolder).read(chapter.templates);
     m_draft = std::make_unique<Draft>(chapter, *m_edition, ceg.record(), pev, data,
-                                      templates == Markers ? asMarkers(shipped) : shipped);
+                                      templates == Markers        ? asMarkers(shipped)
+                                      : templates == ShippedOrGap ? withGapsShown(shipped)
+                                                                  : shipped);
     m_draft->open();
     return *m_draft;
 }

@@ -10,7 +10,8 @@
 class DraftTest : public EditionsTest
 {
 protected:
-    enum Templates { Markers, Shipped };
+    /// ShippedOrGap: the shipped texts, but an empty cell reads "<gap 05.2>", so that a proposal that reads one shows.
+    enum Templates { Markers, Shipped, ShippedOrGap };
 
     DraftTest();
 

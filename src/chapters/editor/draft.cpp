@@ -51,9 +51,13 @@ void Draft::open()
     plainText();
 
     kesze();
+    const bool proposes = m_chapter.frame.proposesAtOpening && !m_closedBefore;
+    // An answer that it gives in place of a missing one is what a later proposal is measured against.
+    if (proposes)
+        run(m_chapter.beforeProposals);
     for (const Text *text : std::as_const(m_texts))
         m_lastProposed.insert(text->field, evaluate(text->proposal));
-    if (m_chapter.frame.proposesAtOpening && !m_closedBefore)
+    if (proposes)
         nyit();
     run(m_chapter.atOpening);
     turnTo(1);
@@ -77,7 +81,6 @@ void Draft::kesze()
 /// Makes the opening proposals.
 void Draft::nyit()
 {
-    run(m_chapter.beforeProposals);
     for (int number = 1; number <= pageCount(); ++number) {
         for (const Text *text : all<Text>(page(number).elements)) {
             if (text->proposedAtOpening && !isDone(number))
