@@ -61,10 +61,12 @@ protected:
         return user.acknowledge();
     }
 
-    void expectTakenOver(const QString &path, const QString &kind, const QString &codePage)
+    void expectTakenOver(const QString &path, const QString &kind, const QString &codePage, bool marked = true)
     {
-        const Finished python =
-            runProcess("/usr/bin/python3", {inSources("tests/ledger/writechart.py"), inHome(path), kind, codePage});
+        QStringList arguments{inSources("tests/ledger/writechart.py"), inHome(path), kind, codePage};
+        if (!marked)
+            arguments.append("unmarked");
+        const Finished python = runProcess("/usr/bin/python3", arguments);
         ASSERT_EQ(python.status, 0) << python.errors.toStdString();
 
         EXPECT_EQ(takeOver(), done);
@@ -252,7 +254,11 @@ TEST_P(Filling, AFailedImportChangesNothingEvenAfterAGoodOne)
 TEST_P(Filling, TheChartOfADosProgramIsTakenOver)
 {
     open({{"1", "Régi", "1"}}, {{"atkod", "AB"}, {"ktip", 1}, {"kmeghajt", "C:"}, {"attip", "K"}});
-    expectTakenOver(QString("DELMORA/AB.%1/FOKSZAM.DBF").arg(edition().year() % 100), "db3", "cp852");
+    const QString path = QString("DELMORA/AB.%1/FOKSZAM.DBF").arg(edition().year() % 100);
+    // The DOS programs do not say which code page their tables hold.
+    expectTakenOver(path, "db3", "cp852", false);
+    user.choose("fokszkep");
+    expectTakenOver(path, "db3", "cp852");
 }
 
 TEST_P(Filling, TheChartOfTheWindowsProgramIsTakenOverOnlyWhenItCanBeRead)

@@ -127,21 +127,33 @@ TEST_P(AccountLists, TheKindIsTypedOrTakenFromItsList)
 
 TEST_P(AccountLists, ALockedChartIsToldAndLeftAlone)
 {
-    {
-        const TableFile held(dataSet(), "fokszam", Access::Exclusive);
-        for (const char *form : {"gyfoksz", "fokszkep"}) {
-            user.choose(form);
-            EXPECT_EQ(user.acknowledge(), "Jelenleg másik felhasználó is használja az ügyfél adatait!");
-        }
+    for (const auto &[chart, form] :
+         {std::pair("fokszam", "gyfoksz"), std::pair("fokszam", "fokszkep"), std::pair("mfokszam", "gymfoksz")}) {
+        const TableFile held(dataSet(), chart, Access::Exclusive);
+        user.choose(form);
+        EXPECT_EQ(user.acknowledge(), "Jelenleg másik felhasználó is használja az ügyfél adatait!");
     }
     user.choose("gyfoksz");
     user.press(Qt::Key_Return);
     user.type("Más");
-    const Lock writing = dataSet().lock("fokszam.write", Access::Exclusive);
+    {
+        const Lock writing = dataSet().lock("fokszam.write", Access::Exclusive);
+        user.click("Mentés");
+        EXPECT_EQ(user.acknowledge(), "Az adatot más felhasználó használja!");
+        EXPECT_EQ(user.formName(), "tkfok");
+        EXPECT_EQ(storedChart()[2], "1100|Jogok|1");
+    }
+
+    user.press(Qt::Key_Escape, 2);
+    user.choose("gymfoksz");
+    user.type("381");
+    user.press(Qt::Key_Return);
+    user.type("3811");
+    const Lock writing = dataSet().lock("mfokszam.write", Access::Exclusive);
     user.click("Mentés");
     EXPECT_EQ(user.acknowledge(), "Az adatot más felhasználó használja!");
-    EXPECT_EQ(user.formName(), "tkfok");
-    EXPECT_EQ(storedChart()[2], "1100|Jogok|1");
+    EXPECT_EQ(user.formName(), "tkmfok");
+    EXPECT_EQ(mappingOf("381"), "|");
 }
 
 TEST_P(AccountLists, AMappingIsPickedSavedAndCleared)

@@ -1,3 +1,4 @@
+#include "output/rtfwriter.h"
 #include "outputtest.h"
 #include "platform/tables/files.h"
 #include "platform/tables/workspace.h"
@@ -119,6 +120,48 @@ TEST_P(RtfOutput, TheSectionsStandInOrderAndOnlyASimplifiedReportHasTheAppendix)
     EXPECT_EQ(order(), chapters + " appendix chart szlelt");
     registerClient({{"bmod", 2}});
     EXPECT_EQ(order(), chapters + " chart szlelt");
+}
+
+TEST_P(RtfOutput, ChaptersWithoutTextsKeepOnlyTheirFixedWordsAndEachBeginsAPage)
+{
+    open();
+    for (const char *table : {"beszkot", "konyvkot", "ertsz", "szbiz"}) {
+        Workspace data(dataSet());
+        Record &record = data.table(table).record();
+        for (const Field &field : record.fields()) {
+            if (field.type == Field::Memo)
+                record.set(field.name, "");
+        }
+        data.save();
+    }
+    // The 2020 edition's sentence on the simplified entrepreneurs' tax is for the print lines only.
+    store("beszkot", {{"konyvv", 3}, {"ev", 1}, {"penz", 1}, {"mdat2", " 03.31. "}, {"eva", 1}});
+    // Hedging is written only for the answer 2.
+    store("ertsz", {{"v26", 1}, {"szov51", "Fedezeti szöveg"}});
+
+    const QString title = "\\s0\\qc\\fs28\\b \n";
+    const QString left = "\\ql\\fs24\\b \n", centred = "\\qc\\fs24\\b \n", body = "\\qj\\fs24\\b0 \n";
+    const QString page = "\\page \\par \n";
+    const QStringList sections{
+        title + "{Beszámolási kötelezettség\\par }\\par\\par\n" + body
+            + "{A társaság beszámolóját könyvvizsgálóval ellenőrizteti.\\par\\par "
+              "A beszámolót a naptári évről december 31-i fordulónappal kell elkészíteni.\\par\\par "
+              "A beszámolót világos és áttekinthető formában magyar nyelven kell elkészíteni, az adatokat ezer "
+              "forintban kell megadni.\\par\\par A mérlegkészítés időpontja: 03.31.\\par\\par\\par }\\par\n"
+            + page,
+        title + "{Könyvvezetési kötelezettség\\par }\\par\\par\n" + body + "{}\\par\n" + page,
+        title + "{Értékelési szabályok\\par }\\par\\par\n" + body + "{}\\par\\par\n" + centred
+            + "{Mérlegtételek értékelésének általános szabályai\\par }\\par\\par\n\\par\n" + left
+            + "{Eszközök bekerülési (beszerzési és előállítási) értéke\\par }\\par\\par\n" + body + "{}\\par\n\\par\n"
+            + body + "{}\\par\n\\par\n" + centred
+            + "{Egyes eszközökhöz és forrásokhoz tartozó értékelési szabályok\\par }\\par\\par\n" + body + "{}\\par\n"
+            + body + "{}\\par\n" + body + "{}" + page,
+        title + "{Bizonylati rend\\par }\\par\\par\n" + centred
+            + "{Bizonylati elv és bizonylati fegyelem\\par }\\par\\par\n" + centred
+            + "{Számviteli bizonylatok\\par }\\par\\par\n" + body + "{}\\par\n" + page,
+    };
+    const QString footerEnd = "\\cell\\row }}\n";
+    EXPECT_THAT(QString(policy()).replace("\r\n", "\n"), Holds(footerEnd + rtf_karkod(sections.join(""))));
 }
 
 TEST_P(RtfOutput, TheChartIsInOrderWithItsSummaryAccountsBoldUnlessItIsUnticked)
