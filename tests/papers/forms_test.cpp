@@ -245,6 +245,12 @@ TEST_F(Papers, TheRtfFormOpensCopiesOfAllSixteen)
     user.click("Melléklet megnyitása word sablon fájlból");
     EXPECT_THAT(opened(), ElementsAre("mellm-1.rtf", "mellm-1.docx"));
     EXPECT_TRUE(readFile(output("mellm-1.rtf")) == folder.readFile("MINTA24/mellm.rtf"));
+
+    removeTemplate("mellm.rtf");
+    user.click("RTF formátumú mellékletek megnyitása");
+    EXPECT_EQ(user.acknowledge(), "A megadott fájl nem található!");
+    EXPECT_EQ(user.formName(), "rtfnyom");
+    EXPECT_EQ(opened().size(), 2);
 }
 
 } // namespace

@@ -97,7 +97,10 @@ void Papers::saveInFileEach(const QList<int> &numbers, const QString &nameEnding
     const QString path = askPath("Melléklet " + nameEnding);
     if (path.isEmpty())
         return;
-    const QString base = path.left(path.lastIndexOf(u'.'));
+    // Only the ending that the dialog gives is left off: a dot before it belongs to the name.
+    QString base = path;
+    if (const QString ending = ".pdf"; base.endsWith(ending, Qt::CaseInsensitive))
+        base.chop(ending.size());
     for (const int number : numbers)
         save(base + u'_' + QString::number(number) + ".PDF", attachmentsTitle, attachment(number));
 }
