@@ -231,6 +231,57 @@ TEST_F(BackupTest, TheFolderIsCheckedMadeAndRememberedAsTyped)
     EXPECT_FALSE(user.isRunning());
 }
 
+TEST_F(BackupTest, AFolderThatIsNotToBeMadeIsNotMade)
+{
+    enter();
+    user.choose("ment A");
+    user.fill("mentm", "C:\\MENTQVO\\uj");
+    user.click("Mentés");
+    EXPECT_EQ(user.message(), "A megadott mappa nem létezik!|Létrehozza azt?");
+    user.click("Nem");
+    EXPECT_EQ(user.focus(), "mentm");
+    EXPECT_EQ(inBackups(), QStringList());
+    EXPECT_EQ(folder.read("beall").record().text("mentm"), "C:\\MENTQVO");
+}
+
+TEST_F(BackupTest, TheFormsNeedTheSettingsAndTakeAnUnknownArchiverForTheFirst)
+{
+    enter();
+    TableFile(folder, "beall", Access::Shared).change([](Table &beall) { beall.record().set("mentpr", 7); });
+    for (const QString form : {"ment A", "visszat"}) {
+        user.choose(form);
+        EXPECT_EQ(user.text("mentpr"), "1") << qPrintable(form);
+        user.press(Qt::Key_Escape);
+    }
+
+    const TableFile held(folder, "beall", Access::Exclusive);
+    for (const QString form : {"ment A", "visszat", "ment T"}) {
+        user.choose(form);
+        EXPECT_EQ(user.acknowledge(), inUse) << qPrintable(form);
+        EXPECT_EQ(inBackups(), QStringList());
+    }
+    EXPECT_FALSE(user.isRunning());
+}
+
+TEST_F(BackupTest, AFailedBackupClosesTheFormWhenTheSettingsCannotBeHadAgain)
+{
+    std::optional<TableFile> held;
+    user.desktop.outsidePrograms = [&](const Command &) {
+        held.emplace(folder, "beall", Access::Exclusive);
+        return Outcome{1};
+    };
+    enter();
+    user.choose("ment A");
+    user.click("2.  Winrar");
+    user.click("Mentés");
+    EXPECT_THAT(user.acknowledge(), Holds("A mentés nem sikerült!"));
+    EXPECT_EQ(user.acknowledge(), inUse);
+    EXPECT_EQ(user.formName(), "foprog");
+    EXPECT_EQ(inBackups(), QStringList());
+    held.reset();
+    EXPECT_EQ(folder.read("beall").record().number("mentpr"), 2);
+}
+
 TEST_F(BackupTest, AnEarlierArchiveGoesOnlyWhenTheNewOneIsSound)
 {
     const QString rar = archive("00124", "_2024_01.rar");
