@@ -253,6 +253,13 @@ TEST_F(BackupTest, TheFormsNeedTheSettingsAndTakeAnUnknownArchiverForTheFirst)
         EXPECT_EQ(user.text("mentpr"), "1") << qPrintable(form);
         user.press(Qt::Key_Escape);
     }
+    user.choose("visszat");
+    user.fill("mentpr", "0");
+    EXPECT_EQ(user.message(), "");
+    EXPECT_EQ(user.focus(), "mentpr");
+    user.type("2");
+    EXPECT_NE(user.focus(), "mentpr");
+    user.press(Qt::Key_Escape);
 
     const TableFile held(folder, "beall", Access::Exclusive);
     for (const QString form : {"ment A", "visszat", "ment T"}) {
