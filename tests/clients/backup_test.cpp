@@ -505,6 +505,27 @@ TEST_F(BackupTest, AnArchiveOf7zaInUpperCaseIsRestoredPastALockedRegister)
     EXPECT_EQ(differences(files(), before), QStringList("00124/kesz.cdx"));
 }
 
+TEST_F(BackupTest, AWholeArchiveOf7zaInUpperCaseReplacesTheFilesAsTheyAreSpelt)
+{
+    enter({{"ukod", "002"}});
+    enter();
+    const Staging staging;
+    for (const auto [name, content] : files().asKeyValueRange()) {
+        const QString lower = name.toLower();
+        if (lower.endsWith(".dbf") || lower.endsWith(".fpt") || lower.endsWith(".cdx") || lower.contains("lodmira."))
+            staging.put(name.toUpper(), content);
+    }
+    ASSERT_EQ(runProcess("7za", {"a", archive("OSSZM"), staging.path() + "/*"}).status, 0);
+    const Files before = files();
+    spoil("ceg.dbf");
+    spoil("MINTA24/saj.fpt");
+    spoil("00224/beszkot.fpt");
+
+    user.choose("visszat");
+    EXPECT_EQ(restore(archive("OSSZM")).last(), finished);
+    EXPECT_EQ(differences(files(), before), (QStringList{"00124/kesz.cdx", "00224/kesz.cdx"}));
+}
+
 TEST_F(BackupTest, ARestoreKilledMidwayLeavesTheOldDataOrTheNew)
 {
     enter();
