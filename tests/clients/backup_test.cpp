@@ -231,6 +231,64 @@ TEST_F(BackupTest, TheFolderIsCheckedMadeAndRememberedAsTyped)
     EXPECT_FALSE(user.isRunning());
 }
 
+TEST_F(BackupTest, AFolderThatIsNotToBeMadeIsNotMade)
+{
+    enter();
+    user.choose("ment A");
+    user.fill("mentm", "C:\\MENTQVO\\uj");
+    user.click("Mentés");
+    EXPECT_EQ(user.message(), "A megadott mappa nem létezik!|Létrehozza azt?");
+    user.click("Nem");
+    EXPECT_EQ(user.focus(), "mentm");
+    EXPECT_EQ(inBackups(), QStringList());
+    EXPECT_EQ(folder.read("beall").record().text("mentm"), "C:\\MENTQVO");
+}
+
+TEST_F(BackupTest, TheFormsNeedTheSettingsAndTakeAnUnknownArchiverForTheFirst)
+{
+    enter();
+    TableFile(folder, "beall", Access::Shared).change([](Table &beall) { beall.record().set("mentpr", 7); });
+    for (const QString form : {"ment A", "visszat"}) {
+        user.choose(form);
+        EXPECT_EQ(user.text("mentpr"), "1") << qPrintable(form);
+        user.press(Qt::Key_Escape);
+    }
+    user.choose("visszat");
+    user.fill("mentpr", "0");
+    EXPECT_EQ(user.message(), "");
+    EXPECT_EQ(user.focus(), "mentpr");
+    user.type("2");
+    EXPECT_NE(user.focus(), "mentpr");
+    user.press(Qt::Key_Escape);
+
+    const TableFile held(folder, "beall", Access::Exclusive);
+    for (const QString form : {"ment A", "visszat", "ment T"}) {
+        user.choose(form);
+        EXPECT_EQ(user.acknowledge(), inUse) << qPrintable(form);
+        EXPECT_EQ(inBackups(), QStringList());
+    }
+    EXPECT_FALSE(user.isRunning());
+}
+
+TEST_F(BackupTest, AFailedBackupClosesTheFormWhenTheSettingsCannotBeHadAgain)
+{
+    std::optional<TableFile> held;
+    user.desktop.outsidePrograms = [&](const Command &) {
+        held.emplace(folder, "beall", Access::Exclusive);
+        return Outcome{1};
+    };
+    enter();
+    user.choose("ment A");
+    user.click("2.  Winrar");
+    user.click("Mentés");
+    EXPECT_THAT(user.acknowledge(), Holds("A mentés nem sikerült!"));
+    EXPECT_EQ(user.acknowledge(), inUse);
+    EXPECT_EQ(user.formName(), "foprog");
+    EXPECT_EQ(inBackups(), QStringList());
+    held.reset();
+    EXPECT_EQ(folder.read("beall").record().number("mentpr"), 2);
+}
+
 TEST_F(BackupTest, AnEarlierArchiveGoesOnlyWhenTheNewOneIsSound)
 {
     const QString rar = archive("00124", "_2024_01.rar");
@@ -445,6 +503,27 @@ TEST_F(BackupTest, AnArchiveOf7zaInUpperCaseIsRestoredPastALockedRegister)
     user.click("line");
     EXPECT_EQ(user.acknowledge(), finished);
     EXPECT_EQ(differences(files(), before), QStringList("00124/kesz.cdx"));
+}
+
+TEST_F(BackupTest, AWholeArchiveOf7zaInUpperCaseReplacesTheFilesAsTheyAreSpelt)
+{
+    enter({{"ukod", "002"}});
+    enter();
+    const Staging staging;
+    for (const auto [name, content] : files().asKeyValueRange()) {
+        const QString lower = name.toLower();
+        if (lower.endsWith(".dbf") || lower.endsWith(".fpt") || lower.endsWith(".cdx") || lower.contains("lodmira."))
+            staging.put(name.toUpper(), content);
+    }
+    ASSERT_EQ(runProcess("7za", {"a", archive("OSSZM"), staging.path() + "/*"}).status, 0);
+    const Files before = files();
+    spoil("ceg.dbf");
+    spoil("MINTA24/saj.fpt");
+    spoil("00224/beszkot.fpt");
+
+    user.choose("visszat");
+    EXPECT_EQ(restore(archive("OSSZM")).last(), finished);
+    EXPECT_EQ(differences(files(), before), (QStringList{"00124/kesz.cdx", "00224/kesz.cdx"}));
 }
 
 TEST_F(BackupTest, ARestoreKilledMidwayLeavesTheOldDataOrTheNew)
