@@ -232,4 +232,24 @@ TEST_F(OlderBackup, ArjCannotBeChosenAndOnlyTypingIsLimited)
     EXPECT_EQ(user.text("mentm"), QString(30, u'b'));
 }
 
+TEST_F(OlderBackup, EscClosesTheFormFromTheFolderTheDigitAndTheButtons)
+{
+    for (const auto &[form, start] : {std::pair<QString, QString>("visszatr", "vissza"), {"mentr A", "mentes"}}) {
+        for (const QString &control : QStringList{"mentm", "mentpr", "kilep", start}) {
+            SCOPED_TRACE(qPrintable(form + u' ' + control));
+            open(form);
+            user.control(control)->setFocus();
+            if (control == u"mentpr") {
+                user.type("7"); // refused, and the box keeps the focus and the digit
+                user.acknowledge();
+                ASSERT_EQ(user.focus(), "mentpr");
+            }
+            user.press(Qt::Key_Escape);
+            EXPECT_EQ(user.formName(), "foprog");
+            EXPECT_EQ(user.message(), "");
+        }
+    }
+    EXPECT_EQ(filesIn(backups), Files());
+}
+
 } // namespace

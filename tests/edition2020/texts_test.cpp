@@ -70,4 +70,17 @@ TEST_F(Texts, TheSecondMethodJoinsThePreviews)
     EXPECT_THAT(QString::fromUtf8(dataSet().readFile("001_20_2.txt")), testing::Not(Holds("x")));
 }
 
+TEST_F(Texts, EscClosesAnExportWithoutWriting)
+{
+    enter();
+    for (const QString form : {"nyomfile", "nyomfile2", "docnyom"}) {
+        open(form);
+        user.press(Qt::Key_Escape);
+        EXPECT_EQ(user.formName(), "foprog") << qPrintable(form);
+    }
+    EXPECT_FALSE(dataSet().hasFile("001_20_1.txt"));
+    EXPECT_FALSE(dataSet().hasFile("001_20_2.txt"));
+    EXPECT_EQ(user.desktop.opened.size(), 0);
+}
+
 } // namespace
