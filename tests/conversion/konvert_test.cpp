@@ -240,6 +240,17 @@ TEST_P(Konvert, AStepRunsOnlyBelowItsVersionAndLeavesWhatIsThere)
     }
 }
 
+TEST_P(Konvert, OnlyTheFourthWayOfBackingUpGivesWayToTheFirst)
+{
+    for (const auto &[before, after] : {std::pair{2, 2}, {3, 3}, {4, 1}}) {
+        SCOPED_TRACE(before);
+        makeOlder(older, "410");
+        store(folder, "beall", {{"mentpr", before}});
+        convert();
+        expectCells(folder, "beall", {{"mentpr", after}});
+    }
+}
+
 TEST_P(Konvert, TheAccrualsFollowTheirTextsAndTheYear)
 {
     markTemplates();
