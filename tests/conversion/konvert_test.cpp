@@ -240,6 +240,17 @@ TEST_P(Konvert, AStepRunsOnlyBelowItsVersionAndLeavesWhatIsThere)
     }
 }
 
+TEST_P(Konvert, OnlyTheFourthWayOfBackingUpGivesWayToTheFirst)
+{
+    for (const auto &[before, after] : {std::pair{2, 2}, {3, 3}, {4, 1}}) {
+        SCOPED_TRACE(before);
+        makeOlder(older, "410");
+        store(folder, "beall", {{"mentpr", before}});
+        convert();
+        expectCells(folder, "beall", {{"mentpr", after}});
+    }
+}
+
 TEST_P(Konvert, TheAccrualsFollowTheirTextsAndTheYear)
 {
     markTemplates();
@@ -381,15 +392,18 @@ TEST_P(Konvert, ARegisterInUseKeepsItsWidthsAndTheSetIsConverted)
     expectUpToDate();
 }
 
-TEST_P(Konvert24, KilledMidwayItIsWholeAfterTheNextEntry)
+TEST_P(Konvert, KilledMidwayItIsWholeAfterTheNextEntry)
 {
     constexpr int stride = 41;
+    const QString version = is2024() ? "435" : "434";
     QSet<QString> versionsLeft;
     bool killed = true;
     for (int call = 0; killed && !HasFailure(); call += stride) {
         SCOPED_TRACE(call);
-        makeOlder(older, "435");
+        makeOlder(older, version);
         store(older, "beszkot", {{"szov4", "a"}, {"szov5", "b"}, {"szov6", "c"}});
+        dropColumns(older, "szrend3", "l121 l122");
+        store(older, "szrend3", {{"szov15", "a"}, {"szov16", "b"}});
         OtherProcess process([&] {
             inject({Fault::Kill, call});
             convert();
@@ -402,9 +416,11 @@ TEST_P(Konvert24, KilledMidwayItIsWholeAfterTheNextEntry)
         user.enter("001", 2023);
         user.stop();
         expectUpToDate();
-        expectCells(older, "beszkot", {{"szov4", ""}, {"szov5", "a"}, {"szov6", "b\r\nc"}});
+        expectCells(older, "szrend3", {{"l121", true}, {"szov15", "a"}, {"szov16", ""}});
+        if (is2024())
+            expectCells(older, "beszkot", {{"szov4", ""}, {"szov5", "a"}, {"szov6", "b\r\nc"}});
     }
-    EXPECT_EQ(versionsLeft, QSet<QString>({"435", "440"}));
+    EXPECT_EQ(versionsLeft, QSet<QString>({version, edition().pcver}));
 }
 
 TEST_P(Konvert24, APolicyOfThe2020ProgramOpensAndPrintsWithEachTextUnderItsHeading)
