@@ -1,8 +1,21 @@
 #include "bench.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include <cstdio>
 
 namespace {
+
+/// The most memory that this process has held, in MiB; 0 where the system does not tell. The programs run in it, so
+/// this bounds what any of them needs in all the work of the benchmark, which is more than a day's work on one client.
+double peakMebibytes()
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    const QRegularExpressionMatch peak = QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(status.readAll());
+    return peak.captured(1).toDouble() / 1024;
+}
 
 int runTopics(const QString &programFolder)
 {
@@ -16,6 +29,7 @@ int runTopics(const QString &programFolder)
             return EXIT_FAILURE;
         }
     }
+    bench.report("peak_mib", peakMebibytes());
     bench.printFigures();
     return EXIT_SUCCESS;
 }
