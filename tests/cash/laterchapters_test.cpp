@@ -146,6 +146,16 @@ TEST_P(LaterCashChapters, TheShopsTextsAreComposedAndTheButtonKeepsToTheAnswer)
                           {"tbev", 4, handIn.arg(QString(17, u'*'), "főpénztárba")}});
 }
 
+TEST_P(LaterCashChapters, TheButtonOfTheTillsTakingsTakesTheStoredAnswer)
+{
+    for (const int stored : {1, 2, 3}) {
+        store("fuvbolt", {{"ebev", stored}, {"em1", "Saját"}});
+        open(p04fb());
+        pressProposal("em1");
+        EXPECT_EQ(memo("em1"), QString("<07.%1>").arg(stored)) << stored;
+    }
+}
+
 TEST_P(LaterCashChapters, TheTextOnTheExcessIsComposedAtOpeningOnlyWhenBlank)
 {
     store("kerd", {{"telhely", 2}, {"egytel", 4}});
