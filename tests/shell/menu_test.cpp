@@ -149,4 +149,120 @@ TEST_P(Menu, TheMarksAreThoseOfTheClientEnteredLast)
 
 FOR_BOTH_EDITIONS(Menu);
 
+/// The programs as they are shipped, with every form that their bars open.
+class MenuBars : public EditionsTest
+{
+protected:
+    /// The bars that open something, in the order of the menu.
+    QStringList offered() const
+    {
+        QStringList forms;
+        for (const Pad &pad : assembly().menu) {
+            for (const Bar &bar : pad.bars) {
+                if (!bar.form.isEmpty() && edition().has(pad.only) && edition().has(bar.only))
+                    forms << bar.form;
+            }
+        }
+        return forms;
+    }
+};
+
+TEST_P(MenuBars, EachBarOfTheEditionOpensItsFormInFront)
+{
+    enum Closing {
+        CloseBox,
+        EnterAgain, ///< the client selection has no close box
+        EndsTheProgram,
+    };
+    struct Opens
+    {
+        QString bar;
+        QString front;
+        Closing closing = CloseBox;
+        EditionTag only = BothEditions;
+    };
+    const QList<Opens> table{
+        {"cegvalt", "cegvalt", EnterAgain},
+        {"tkugyf", "tkugyf"},
+        {"fokszkep", "fokszkep"},
+        {"gymfoksz", "gymfoksz"},
+        {"nyito1", "nyito1", CloseBox, Only2020},
+        {"kbeszkot", "kbeszkot"},
+        {"kkonyvk", "kkonyvk"},
+        {"kertsz1", "kertsz1"},
+        {"kertsz2", "kertsz2"},
+        {"kertsz3", "kertsz3"},
+        {"bizrend", "bizrend"},
+        {"szr11", "szr11"},
+        {"szr12", "szr12"},
+        {"szr21", "szr21"},
+        {"szr31", "szr31"},
+        {"szr32", "szr32"},
+        {"szr41", "szr41"},
+        {"szr42", "szr42"},
+        {"szr51", "szr51"},
+        {"szr61", "szr61"},
+        {"szr81", "szr81"},
+        {"szr82", "szr82"},
+        {"szr91", "szr91"},
+        {"szrf", "szrf"},
+        {"gyfoksz", "gyfoksz"},
+        {"szlelt1", "szlelt1"},
+        {"sajat", "sajat"},
+        {"kerdesek", "kerdesek", CloseBox, Only2024},
+        {"p01bevez", "p01bevez", CloseBox, Only2024},
+        {"p02szab", "p02szab", CloseBox, Only2024},
+        {"p03szab", "p03szab", CloseBox, Only2024},
+        {"p04fb", "p04fb", CloseBox, Only2024},
+        {"p05szab", "p05szab", CloseBox, Only2024},
+        {"p06szab", "p06szab", CloseBox, Only2024},
+        {"mellekl", "mellekl", CloseBox, Only2024},
+        {"rtfnyom", "rtfnyom", CloseBox, Only2024},
+        {"pdfnyom", "pdfnyom", CloseBox, Only2024},
+        {"resznyom", "resznyom"},
+        {"rtfnyom", "rtfnyom", CloseBox, Only2020},
+        {"meret", "meret"},
+        {"indexel", "indexel"},
+        {"ment A", "ment"},
+        {"ment T", "ment", EndsTheProgram},
+        {"visszat", "visszat"},
+        {"visszatr", "visszatr", CloseBox, Only2020},
+        {"nevj", "nevj"},
+        {"kilepes", "uzen22", EndsTheProgram},
+    };
+
+    QStringList tried;
+    enter();
+    for (const Opens &row : table) {
+        if (!edition().has(row.only))
+            continue;
+        SCOPED_TRACE(row.bar.toStdString());
+        tried << row.bar;
+        if (!user.isRunning())
+            enter();
+        ASSERT_TRUE(user.canChoose(row.bar));
+        user.choose(row.bar);
+        EXPECT_EQ(user.formName(), row.front) << qPrintable(user.message());
+
+        switch (row.closing) {
+        case CloseBox:
+            user.closeWindow();
+            break;
+        case EnterAgain:
+            user.enter("001", program().pev);
+            break;
+        case EndsTheProgram:
+            user.press(Qt::Key_Escape);
+            EXPECT_FALSE(user.isRunning());
+            continue;
+        }
+        ASSERT_TRUE(user.isRunning());
+        EXPECT_EQ(user.formName(), "foprog") << qPrintable(user.message());
+        EXPECT_EQ(program().pvkod, "001");
+    }
+    EXPECT_EQ(tried, offered());
+}
+
+FOR_BOTH_EDITIONS(MenuBars);
+
 } // namespace
