@@ -84,6 +84,18 @@ TEST_F(EditingPad, NothingIsChangedWhereNothingCanBeTyped)
     EXPECT_FALSE(choose("Keresés"));
 }
 
+TEST_F(EditingPad, TheFindAndReplaceBarsOpenTheirFormsInFront)
+{
+    for (const auto &[bar, opened] : {std::pair{"Keresés", "find"}, {"Csere", "replace"}}) {
+        user.click("editor");
+        EXPECT_TRUE(choose(bar)) << bar;
+        EXPECT_EQ(user.formName(), opened);
+        user.press(Qt::Key_Escape);
+        EXPECT_EQ(user.formName(), "sample");
+        EXPECT_EQ(user.focus(), "editor");
+    }
+}
+
 TEST_F(EditingPad, FindingGoesRoundTheText)
 {
     user.press(Qt::CTRL | Qt::Key_I);
