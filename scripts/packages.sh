@@ -3,7 +3,7 @@
 build_packages=(
     g++ cmake ninja-build ccache pkgconf
     qt6-base-dev qt6-svg-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
-    libtomlplusplus-dev libqpdf-dev libfreexl-dev libarchive-dev
+    libtomlplusplus-dev libqpdf-dev libfreexl-dev libarchive-dev libfontconfig-dev
     fonts-liberation2 xdg-utils arj
 )
 

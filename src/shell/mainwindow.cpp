@@ -38,6 +38,10 @@ MainWindow::~MainWindow()
 void MainWindow::menu(const QList<Pad> &pads, const Edition &edition,
                       const std::function<bool(const QString &)> &hasForm)
 {
+    // A menu bar that is shown lays all its pads out again at each one that it gains or that changes.
+    const bool wasHidden = menuBar()->isHidden();
+    menuBar()->hide();
+
     QString hotKeys;
     for (const Pad &pad : pads) {
         if (!edition.has(pad.only))
@@ -71,6 +75,7 @@ void MainWindow::menu(const QList<Pad> &pads, const Edition &edition,
         }
     }
     changeLocks(0);
+    menuBar()->setHidden(wasHidden);
 }
 
 void MainWindow::addBar(QAction *action, const Bar &bar, bool enabled)

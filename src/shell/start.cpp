@@ -13,6 +13,10 @@
 #include <QDir>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace {
 
 /// Upgrades the program folder's tables and gives the settings record. While another workstation holds that, it tells
@@ -79,6 +83,9 @@ int foprog(Program &program, const QList<Pad> &menu)
 
 int runInCurrentFolder(int argc, char **argv, const Assembly &assembly)
 {
+    // Reading the desktop's font settings takes a fifth of the start. Qt gets ready meanwhile, and the first caption
+    // waits for them: had Qt asked as well, they would have been read twice.
+    std::jthread fontSettings(FcInit);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const Folder folder(QDir::currentPath());
@@ -88,5 +95,6 @@ int runInCurrentFolder(int argc, char **argv, const Assembly &assembly)
 
     Desktop desktop;
     Program program(assembly, folder, desktop);
+    fontSettings.join();
     return foprog(program, assembly.menu);
 }
