@@ -101,9 +101,7 @@ void rtfnyom24(Program &program, const QList<ChapterEntry> &cash)
              {"mellm.dotx", "Melléklet megnyitása word sablon fájlból"}});
 }
 
-} // namespace
-
-QList<Section> policySections(bool withChart)
+QList<Section> declaredPolicySections(bool withChart)
 {
     using namespace outline;
 
@@ -117,6 +115,15 @@ QList<Section> policySections(bool withChart)
     if (withChart)
         sections.append(fsztukor());
     return sections + sectionsOf({"szlelt1"});
+}
+
+} // namespace
+
+QList<Section> policySections(bool withChart)
+{
+    // Declaring a chapter builds all its pages, and the sections come out the same each time.
+    static const QList<Section> declared[] = {declaredPolicySections(false), declaredPolicySections(true)};
+    return declared[withChart];
 }
 
 Forms printingForms24(const QList<ChapterEntry> &cash)

@@ -2,7 +2,7 @@
 
 #include "platform/tables/commit.h"
 
-#include <QMap>
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -13,17 +13,22 @@ bool beginsWithAny(const QString &code, const QStringList &prefixes)
 
 } // namespace
 
-QList<Record> linesOf(const Table &nyom, const QStringList &codePrefixes)
+LinesByCode linesByCode(const Table &nyom)
 {
-    QMap<QString, QList<Record>> chapters;
-    for (const Record &row : nyom) {
-        if (const QString code = row.text("cskod"); beginsWithAny(code, codePrefixes))
-            chapters[code].append(row);
-    }
+    const QString column = u"cskod"_s;
+    LinesByCode chapters;
+    for (const Record &row : nyom)
+        chapters[row.text(column)].append(row);
+    return chapters;
+}
 
+QList<Record> linesOf(const LinesByCode &chapters, const QStringList &codePrefixes)
+{
     QList<Record> lines;
-    for (const QList<Record> &chapter : std::as_const(chapters))
-        lines += chapter;
+    for (const auto &[code, chapter] : chapters.asKeyValueRange()) {
+        if (beginsWithAny(code, codePrefixes))
+            lines += chapter;
+    }
     return lines;
 }
 

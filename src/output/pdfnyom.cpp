@@ -111,7 +111,7 @@ private:
                 if (m_szlt->isChecked())
                     runChart(report, m_program.pkonyv);
             } else if (run.kind == PdfRun::Lines || client.number("bmod") == 1) {
-                report.run("nyom1", linesOf(m_source.nyom(), run.codePrefixes));
+                report.run("nyom1", linesOf(m_source.lines(), run.codePrefixes));
             }
         }
         return report.pages();

@@ -9,7 +9,7 @@ PrintSource::PrintSource(TableFile ceg, TableFile beall, Record client, Table ny
     : m_ceg(std::move(ceg))
     , m_beall(std::move(beall))
     , m_client(std::move(client))
-    , m_nyom(std::move(nyom))
+    , m_lines(linesByCode(nyom))
 {}
 
 std::optional<PrintSource> PrintSource::open(Program &program)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lines.h"
 #include "platform/reports/report.h"
 #include "platform/tables/tablefile.h"
 
@@ -16,7 +17,8 @@ public:
 
     /// The current client's row of the register.
     const Record &client() const { return m_client; }
-    const Table &nyom() const { return m_nyom; }
+    /// The print lines of the table `nyom`.
+    const LinesByCode &lines() const { return m_lines; }
 
 private:
     PrintSource(TableFile ceg, TableFile beall, Record client, Table nyom);
@@ -24,7 +26,7 @@ private:
     TableFile m_ceg;
     TableFile m_beall;
     Record m_client;
-    Table m_nyom;
+    LinesByCode m_lines;
 };
 
 /// Runs `szamlat` over the client's own chart of accounts. Throws FileError.

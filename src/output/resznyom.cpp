@@ -101,7 +101,7 @@ private:
             if (part.kind == PrintablePart::Chart)
                 runChart(report, m_program.pkonyv);
             else
-                report.run(layout, linesOf(m_source.nyom(), part.codePrefixes));
+                report.run(layout, linesOf(m_source.lines(), part.codePrefixes));
         });
         if (destination == ToPrinter)
             print(m_program, report.pages(), reports::Printer::Chosen);

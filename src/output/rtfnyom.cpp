@@ -212,7 +212,8 @@ private:
         m_program.nydat = QDate::currentDate();
         RtfWriter writer({document.title, document.coverTitle, client, m_program.nydat, preparer()});
         Workspace tables(m_program.pkonyv);
-        for (const auto &[answerTable, nodes] : document.sections(m_szlt->isChecked()))
+        const QList<Section> sections = document.sections(m_szlt->isChecked());
+        for (const auto &[answerTable, nodes] : sections)
             outline::writeRichText(nodes, Inputs(m_program.edition, client, m_program.pev, tables, answerTable),
                                    writer);
         return writer.document();

@@ -50,4 +50,17 @@ TEST_F(Report, WhatIsKeptTogetherMovesToTheNextPageUnlessNoPageHoldsIt)
     EXPECT_EQ(pagesOf(kept + kept + kept + "<text>c</text>"), "aba|babc");
 }
 
+TEST_F(Report, PlaceholdersAreFilledInAndAnythingElseInBracesStands)
+{
+    Commit(folder)
+        .put("x.xml", "<layout wrap='no'><text>{a}|{a:2-1}|{b.c_9}|{zz}|x{{a}}|{}|{a:}|{a:x}|{é}|{a |{a:1</text>"
+                      "</layout>")
+        .run();
+    const reports::Report report =
+        reports::Report(folder.path(), {{"a", "12345"}, {"b.c_9", "v"}}, 1).run("x", {Record()});
+    ASSERT_EQ(report.pages().size(), 1);
+    ASSERT_EQ(report.pages()[0].drawing.texts.size(), 1);
+    EXPECT_EQ(report.pages()[0].drawing.texts[0].text, "12345|12-3|v||x{12345}|{}|{a:}|{a:x}|{é}|{a |{a:1");
+}
+
 } // namespace

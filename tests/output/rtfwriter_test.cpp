@@ -32,6 +32,8 @@ TEST_F(Rtf, EveryCharacterBeyondAsciiIsEscapedAndMarkupPasses)
     EXPECT_EQ(rtf_karkod("Árvíztűrő"), R"(\u193\'c1rv\u237\'edzt\u369\'71r\u337\'51)");
     EXPECT_EQ(rtf_karkod("ŐŰ§ 1 – ą"), R"(\u336\'50\u368\'70\u167\'a7 1 \u8211\'13 \u261\'05)");
     EXPECT_EQ(rtf_karkod(R"({\par })"), R"({\par })");
+    // Beyond U+7FFF the number is negative; a lone surrogate is escaped as it stands.
+    EXPECT_EQ(rtf_karkod(u'a' + QChar(0xfffd) + u'b' + QChar(0xd83d) + u'z'), R"(a\u-3\'fdb\u-10179\'3dz)");
 }
 
 TEST_F(Rtf, ParagraphsAreSpelledAsTheirNodesSay)
@@ -42,6 +44,7 @@ TEST_F(Rtf, ParagraphsAreSpelledAsTheirNodesSay)
         {{Body{}.in(formats::fixedPitch(10)).closedBy(0), Format{}}, "\\qj\\f2\\fs20\\b0 \n{} \n"},
         {{TextRun{Sentence{"\r\na\nb\r\nc ", 0}}}, "{\n\\par a\nb\n\\par c }"},
         {{TextRun{Sentence{R"(}{\par é\)", 0}}}, R"({\}\{\\par \u233\'e9\\})"},
+        {{TextRun{Sentence{"x\r\r\ny\r", 0}, Sentence{"\n\\", 0}}}, "{x\r\n\\par y\n\\\\}"},
         {{WithMarks{Marks::Joined, TextRun{Sentence{"a", 0}, Sentence{"b"}}},
           WithMarks{Marks::Bare, TextRun{Sentence{"c", 1}}}, TextRun{Sentence{"d"}}},
          R"({ab\par\par }{c\par}{d\par \par })"},

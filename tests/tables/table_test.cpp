@@ -88,6 +88,26 @@ TEST(Storable, ReplacesOnlyWhatTheCodePageLacks)
     }
 }
 
+TEST(Values, ANumberReadsAsTextInAtMostFifteenDigits)
+{
+    const std::pair<double, QString> cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {42, "42"},
+        {-7, "-7"},
+        {1e14, "100000000000000"},
+        {1e15 - 1, "999999999999999"},
+        {1e15, "1e+15"},
+        {-1e15, "-1e+15"},
+        {2.5, "2.5"},
+        {-0.125, "-0.125"},
+        {123456789.123, "123456789.123"},
+        {1e-5, "1e-05"},
+    };
+    for (const auto &[number, text] : cases)
+        EXPECT_EQ(Value(number).text(), text) << number;
+}
+
 using Paths = FolderTest;
 
 TEST_F(Paths, StoredAndTypedOnesLeadToThisSystemsFolders)

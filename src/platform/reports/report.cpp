@@ -58,7 +58,10 @@ Report &Report::run(const QString &layoutName, const QList<Record> &rows, const 
     if (rows.isEmpty())
         return *this;
 
-    const Layout layout = readLayout(m_layoutFolder, layoutName);
+    std::shared_ptr<const Layout> &read = m_layouts[layoutName];
+    if (!read)
+        read = std::make_shared<const Layout>(readLayout(m_layoutFolder, layoutName));
+    const Layout &layout = *read;
     const QRectF frame = QRectF({}, layout.size).marginsRemoved(layout.margins);
     Values values = m_values;
     values.insert(ownValues);

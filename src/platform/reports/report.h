@@ -5,7 +5,11 @@
 
 #include <QHash>
 
+#include <memory>
+
 namespace reports {
+
+struct Layout;
 
 /// What a layout may print beside the current row's columns, by name.
 using Values = QHash<QString, QString>;
@@ -27,6 +31,8 @@ private:
     Values m_values;
     int m_nextNumber;
     Pages m_pages;
+    /// Each layout is read once, however many runs it makes.
+    QHash<QString, std::shared_ptr<const Layout>> m_layouts;
 };
 
 } // namespace reports

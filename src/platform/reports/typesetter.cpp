@@ -172,17 +172,43 @@ QString Typesetter::value(const QString &name) const
 
 QString Typesetter::filledIn(const QString &text) const
 {
-    static const QRegularExpression placeholder(R"(\{([\w.]+)(?::([\d-]+))?\})");
+    // A placeholder is {name} or {name:lengths}; a name is of ASCII letters, digits, '_' and '.', and lengths are of
+    // digits and '-'. Scanned by hand, as every line of a document passes here.
+    const auto isNameCharacter = [](char16_t c) {
+        return c == u'.' || c == u'_' || (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z')
+               || (c >= u'A' && c <= u'Z');
+    };
+    const auto isLengthCharacter = [](char16_t c) { return c == u'-' || (c >= u'0' && c <= u'9'); };
+    const auto skip = [&](qsizetype from, auto belongs) {
+        while (from < text.size() && belongs(text[from].unicode()))
+            ++from;
+        return from;
+    };
 
     QString filled;
     qsizetype done = 0;
-    for (const QRegularExpressionMatch &match : placeholder.globalMatch(text)) {
-        const QString content = value(match.captured(1));
-        filled += text.sliced(done, match.capturedStart() - done);
-        filled += match.hasCaptured(2) ? grouped(content, match.captured(2)) : content;
-        done = match.capturedEnd();
+    for (qsizetype open = text.indexOf(u'{'); open >= 0; open = text.indexOf(u'{', open + 1)) {
+        const qsizetype nameEnd = skip(open + 1, isNameCharacter);
+        if (nameEnd == open + 1 || nameEnd == text.size())
+            continue;
+        qsizetype close = nameEnd;
+        if (text[nameEnd] == u':') {
+            close = skip(nameEnd + 1, isLengthCharacter);
+            if (close == nameEnd + 1)
+                continue;
+        }
+        if (close == text.size() || text[close] != u'}')
+            continue;
+
+        const QString content = value(text.sliced(open + 1, nameEnd - open - 1));
+        filled += QStringView(text).sliced(done, open - done);
+        filled += close == nameEnd ? content : grouped(content, text.sliced(nameEnd + 1, close - nameEnd - 1));
+        done = close + 1;
+        open = close;
     }
-    return filled + text.sliced(done);
+    if (done == 0)
+        return text;
+    return filled.append(QStringView(text).sliced(done));
 }
 
 } // namespace reports

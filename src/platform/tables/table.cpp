@@ -78,8 +78,12 @@ Value checked(const TableLayout &layout, const Field &field, const Value &value)
 
 QString Value::text() const
 {
-    if (const auto *number = std::get_if<double>(&m_content))
+    if (const auto *number = std::get_if<double>(&m_content)) {
+        // Most numbers are whole ones, which 'g' writes with all their digits below 1e15, as an integer is written.
+        if (std::abs(*number) < 1e15 && *number == std::trunc(*number))
+            return QString::number(qint64(*number));
         return QString::number(*number, 'g', 15);
+    }
     const auto *text = std::get_if<QString>(&m_content);
     return text ? *text : QString();
 }
