@@ -38,13 +38,13 @@ public:
                                4)
                                .toWidget();
         QWidget *sizing =
-            Row({tool("smaller", "Kisebb", {Qt::Key_Minus}, [this] { zoom(-1); }), m_zoom,
+            Row({stretch(), tool("smaller", "Kisebb", {Qt::Key_Minus}, [this] { zoom(-1); }), m_zoom,
                  tool("larger", "Nagyobb", {Qt::Key_Plus, Qt::SHIFT | Qt::Key_Plus}, [this] { zoom(+1); }), stretch(),
                  tool("nyomtat", "Nyomtat", {Qt::CTRL | Qt::Key_P}, printAll)->withPicture("print.bmp"),
                  tool("kilep", "Kilép", {}, [this] { reject(); })->withPicture("close.bmp")},
                 4)
                 .toWidget();
-        QWidget *tools = Row({turning, stretch(), Item(sizing).growing()}, 4).toWidget();
+        QWidget *tools = Row({turning, Item(sizing).growing()}, 4).toWidget();
         QLabel *keys = kisszov("PgUp, PgDn: lapozás      Home, End: első és utolsó oldal      Nyilak: görgetés      "
                                "+, -: méret      Ctrl+P: nyomtatás      Esc: kilépés");
         keys->setWordWrap(true);
