@@ -67,8 +67,16 @@ private:
         QHeaderView *header = grid->horizontalHeader();
         if (header->count() == 0)
             return;
-        const int height = std::clamp(header->sizeHint().height(), header->minimumHeight(), header->maximumHeight());
-        changes.append([=, this] { header->setFixedHeight(scaled(height)); });
+        // The header keeps its font, so it is never made lower than that font needs; what it would have been is kept
+        // for the next zoom, which so comes back to the height it started from.
+        const int needed = header->sizeHint().height();
+        const QVariant unclipped = header->property("zoomedHeight");
+        const int height = unclipped.isValid() ? unclipped.toInt()
+                                               : std::clamp(needed, header->minimumHeight(), header->maximumHeight());
+        changes.append([=, this] {
+            header->setProperty("zoomedHeight", scaled(height));
+            header->setFixedHeight(std::max(scaled(height), needed));
+        });
         for (int column = 0; column < header->count(); ++column) {
             if (!grid->isColumnHidden(column))
                 changes.append([=, width = scaled(grid->columnWidth(column))] { grid->setColumnWidth(column, width); });

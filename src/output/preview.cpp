@@ -6,6 +6,8 @@
 #include "printing.h"
 #include "shell/program.h"
 
+#include <QScreen>
+
 namespace {
 
 const QList<int> zoomSteps{50, 75, 100, 125, 150, 200};
@@ -29,21 +31,32 @@ public:
         m_zoom->setMinimumWidth(48);
 
         const auto printAll = [&program, pages] { print(program, pages, reports::Printer::Chosen); };
-        const Row tools({tool("first", "Első", {Qt::Key_Home}, [this] { m_view->turnTo(0); }),
-                         tool("previous", "Előző", {Qt::Key_PageUp}, [this] { turn(-1); }), m_position,
-                         tool("next", "Következő", {Qt::Key_PageDown}, [this] { turn(+1); }),
-                         tool("last", "Utolsó", {Qt::Key_End}, [this] { m_view->turnTo(m_count); }), stretch(),
-                         tool("smaller", "Kisebb", {Qt::Key_Minus}, [this] { zoom(-1); }), m_zoom,
-                         tool("larger", "Nagyobb", {Qt::Key_Plus, Qt::SHIFT | Qt::Key_Plus}, [this] { zoom(+1); }),
-                         stretch(),
-                         tool("nyomtat", "Nyomtat", {Qt::CTRL | Qt::Key_P}, printAll)->withPicture("print.bmp"),
-                         tool("kilep", "Kilép", {}, [this] { reject(); })->withPicture("close.bmp")},
-                        4);
+        QWidget *turning = Row({tool("first", "Első", {Qt::Key_Home}, [this] { m_view->turnTo(0); }),
+                                tool("previous", "Előző", {Qt::Key_PageUp}, [this] { turn(-1); }), m_position,
+                                tool("next", "Következő", {Qt::Key_PageDown}, [this] { turn(+1); }),
+                                tool("last", "Utolsó", {Qt::Key_End}, [this] { m_view->turnTo(m_count); })},
+                               4)
+                               .toWidget();
+        QWidget *sizing =
+            Row({stretch(), tool("smaller", "Kisebb", {Qt::Key_Minus}, [this] { zoom(-1); }), m_zoom,
+                 tool("larger", "Nagyobb", {Qt::Key_Plus, Qt::SHIFT | Qt::Key_Plus}, [this] { zoom(+1); }), stretch(),
+                 tool("nyomtat", "Nyomtat", {Qt::CTRL | Qt::Key_P}, printAll)->withPicture("print.bmp"),
+                 tool("kilep", "Kilép", {}, [this] { reject(); })->withPicture("close.bmp")},
+                4)
+                .toWidget();
+        QWidget *tools = Row({turning, Item(sizing).growing()}, 4).toWidget();
         QLabel *keys = kisszov("PgUp, PgDn: lapozás      Home, End: első és utolsó oldal      Nyilak: görgetés      "
                                "+, -: méret      Ctrl+P: nyomtatás      Esc: kilépés");
+        keys->setWordWrap(true);
+        keys->setAlignment(Qt::AlignCenter);
 
         setWindowFlags(Qt::Window | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-        setContent(Column{tools, Item(m_view).growing(), centred(keys)}, Resizable);
+        setContent(Column{tools, Item(m_view).growing(), keys}, Resizable);
+        // Zoomed large, the tools do not fit beside each other on the screen, and the sizing ones go below. The row is
+        // the one item of the widget that holds it.
+        if (tools->minimumSizeHint().width()
+            > screen()->availableSize().width() - 2 * layout()->contentsMargins().left())
+            static_cast<QBoxLayout *>(tools->layout()->itemAt(0)->layout())->setDirection(QBoxLayout::TopToBottom);
         setDesignedSize({900, 700});
 
         connect(m_view, &reports::PageView::moved, this, &Preview::showPosition);

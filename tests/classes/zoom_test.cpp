@@ -60,6 +60,20 @@ TEST_F(Zoom, AGridIsDoubledOnce)
     EXPECT_EQ(grid->findChild<QLineEdit *>()->font().pointSize(), 10);
 }
 
+TEST_F(Zoom, AShrunkenHeaderStillHoldsItsCaptions)
+{
+    startAt(0.8);
+    auto *grid = new QTableWidget(3, 2);
+    grid->setHorizontalHeaderLabels({"Főkönyvi szám", "Megnevezés"});
+    const int needed = grid->horizontalHeader()->sizeHint().height();
+    show(grid);
+
+    EXPECT_EQ(grid->horizontalHeader()->font().pointSize(), 10);
+    EXPECT_EQ(grid->horizontalHeader()->height(), needed);
+    user.perform([&] { meretez(grid->window(), 2.5); });
+    EXPECT_NEAR(grid->horizontalHeader()->height(), 2 * needed, 1);
+}
+
 TEST_F(Zoom, PagesGrowButTheirTabsDoNot)
 {
     startAt(1.2);

@@ -1,6 +1,8 @@
 #include "output/printing.h"
 #include "outputtest.h"
 
+#include <QLabel>
+
 namespace {
 
 using Preview = ProgramTest;
@@ -31,6 +33,37 @@ TEST_F(Preview, TurnsZoomsPrintsAndClosesByKeys)
 
     user.press(Qt::Key_Escape);
     EXPECT_NE(user.formName(), "preview");
+}
+
+TEST_F(Preview, EveryToolIsWholeOnTheScreenAtEachZoom)
+{
+    enter();
+    writeLines(dataSet(), {"1101"});
+    const QStringList tools{"first",   "previous", "position", "next",    "last",
+                            "smaller", "zoom",     "larger",   "nyomtat", "kilep"};
+    for (const auto &[zoom, rows] : {std::pair{1.0, 1}, {2.0, 2}}) {
+        SCOPED_TRACE(zoom);
+        program().nagyitas = zoom;
+        user.perform([&] { previewLines(program(), "11", true); });
+        const QWidget *form = user.form();
+        QSet<int> tops;
+        QRect before;
+        for (const QString &name : tools) {
+            const QWidget *tool = user.control(name);
+            const QRect place(tool->mapTo(form, QPoint()), tool->size());
+            EXPECT_GE(tool->width(), tool->sizeHint().width()) << name.toStdString();
+            EXPECT_TRUE(form->rect().contains(place)) << name.toStdString();
+            EXPECT_FALSE(place.intersects(before)) << name.toStdString();
+            tops.insert(place.top());
+            before = place;
+        }
+        EXPECT_EQ(tops.size(), rows);
+        const QList<QLabel *> labels = form->findChildren<QLabel *>();
+        const QLabel *keys =
+            *std::ranges::find_if(labels, [](const QLabel *label) { return label->text().startsWith("PgUp"); });
+        EXPECT_LE(keys->heightForWidth(keys->width()), keys->height());
+        user.press(Qt::Key_Escape);
+    }
 }
 
 TEST_F(Preview, ALayoutThatCannotBeUsedIsNamed)
