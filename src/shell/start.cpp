@@ -80,6 +80,7 @@ int foprog(Program &program, const QList<Pad> &menu)
 int runInCurrentFolder(int argc, char **argv, const Assembly &assembly)
 {
     QApplication application(argc, argv);
+    useUtf8FileNames();
     QApplication::setQuitOnLastWindowClosed(false);
     const Folder folder(QDir::currentPath());
     applyLook(folder.path());
