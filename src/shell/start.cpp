@@ -87,6 +87,7 @@ int runInCurrentFolder(int argc, char **argv, const Assembly &assembly)
     // waits for them: had Qt asked as well, they would have been read twice.
     std::jthread fontSettings(FcInit);
     QApplication application(argc, argv);
+    useUtf8FileNames();
     QApplication::setQuitOnLastWindowClosed(false);
     const Folder folder(QDir::currentPath());
     applyLook(folder.path());

@@ -2,6 +2,7 @@
 #include "clients/dataset.h"
 #include "platform/archives/formats.h"
 #include "platform/archives/staging.h"
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/documents.h"
 #include "support/disk.h"
 #include "support/process.h"
@@ -15,6 +16,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <clocale>
 #include <sys/resource.h>
 
 using testing::Contains;
@@ -567,6 +569,33 @@ TEST_F(BackupTest, AFirmMayHaveMoreDataSetsThanAProcessStartsWithOpenFiles)
     ::setrlimit(RLIMIT_NOFILE, &limit);
     Backup{folder}.write(SevenZip(), archive("OSSZM"), {}, [](double) {});
     EXPECT_TRUE(unpackedBy7za(archive("OSSZM")).contains("19924/kesz.dbf"));
+}
+
+TEST(ArchiveNames, AccentedNamesGoInAndComeBackUnderALoginWithoutAUtf8Locale)
+{
+    const QByteArray locale = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C"); // where LANG is not set, Qt leaves the program in this one
+    useUtf8FileNames();
+    const QTemporaryDir folder;
+    const QString archive = folder.path() + "/VIRDA_OSSZM.7z";
+    const QStringList names{"régi/őrzött/A.DBF", "Minta/ÁRVÍZTŰRŐ tükörfúrógép.dbf"};
+    QStringList unpacked;
+    try {
+        SevenZip().pack(
+            archive,
+            [&](const FileSink &sink) {
+                for (const QString &name : names)
+                    sink(name, "x");
+            },
+            [](double) {});
+        SevenZip().unpack(
+            archive, [](const ArchiveEntry &) { return true; },
+            [&](const QString &name, const QByteArray &) { unpacked.append(name); }, [](double) {});
+    } catch (const FileError &error) {
+        ADD_FAILURE() << error.message().toStdString();
+    }
+    std::setlocale(LC_CTYPE, locale.constData());
+    EXPECT_EQ(unpacked, names);
 }
 
 } // namespace

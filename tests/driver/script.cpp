@@ -1,5 +1,7 @@
 #include "script.h"
 
+#include "platform/desktop/desktop.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -80,6 +82,7 @@ int runScript(int argc, char **argv, const std::function<int()> &script)
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     }
     QApplication application(argc, argv);
+    useUtf8FileNames();
     QApplication::setQuitOnLastWindowClosed(false);
 
     int status = EXIT_FAILURE;

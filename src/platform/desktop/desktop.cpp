@@ -7,6 +7,9 @@
 #include <QPrinterInfo>
 #include <QProcess>
 
+#include <clocale>
+#include <langinfo.h>
+
 namespace {
 
 QString askForFile(const FileQuestion &question, QFileDialog::AcceptMode mode)
@@ -84,4 +87,12 @@ bool Desktop::useDefaultPrinter(QPrinter &printer)
         return false;
     printer.setPrinterName(name);
     return true;
+}
+
+void useUtf8FileNames()
+{
+    const QByteArray characterSet = nl_langinfo(CODESET);
+    if (characterSet.compare("UTF-8", Qt::CaseInsensitive) != 0
+        && characterSet.compare("utf8", Qt::CaseInsensitive) != 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
 }

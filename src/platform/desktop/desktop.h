@@ -62,3 +62,8 @@ public:
     /// Directs the printer to the system's default one. False when there is none.
     virtual bool useDefaultPrinter(QPrinter &printer);
 };
+
+/// Qt takes every file name for UTF-8, and so must the C libraries under it: libarchive cannot name "régi/őrzött" in
+/// an archive under a locale of another character set, such as the "C" that a login without LANG leaves. Switches the
+/// character set alone to UTF-8 where it is another; to be called once the application has taken the user's locale.
+void useUtf8FileNames();
