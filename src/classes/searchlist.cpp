@@ -148,6 +148,12 @@ SearchList::SearchList(const Design &design, const Table &table)
     goToPosition(0);
 }
 
+SearchList::~SearchList()
+{
+    // The grid goes after this body, and hands the focus on as it goes, when the list is no longer whole.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 Entry *SearchList::addBox(const QString &name)
 {
     Entry *box = (new Entry(name, longestSearch, Entry::UpperCase))->showing(m_design.boxWidth);
