@@ -159,7 +159,7 @@ Entry *SearchList::addBox(const QString &name)
     Entry *box = (new Entry(name, longestSearch, Entry::UpperCase))->showing(m_design.boxWidth);
     for (Entry *other : std::as_const(m_boxes)) {
         for (const auto &[from, to] : {std::pair(box, other), std::pair(other, box)}) {
-            connect(from, &Entry::textChanged, to, [to](const QString &text) {
+            connect(from, &Entry::textChanged, to, [to = to](const QString &text) {
                 if (to->text() != text)
                     to->setText(text);
             });
