@@ -148,12 +148,18 @@ SearchList::SearchList(const Design &design, const Table &table)
     goToPosition(0);
 }
 
+SearchList::~SearchList()
+{
+    // The grid goes after this body, and hands the focus on as it goes, when the list is no longer whole.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 Entry *SearchList::addBox(const QString &name)
 {
     Entry *box = (new Entry(name, longestSearch, Entry::UpperCase))->showing(m_design.boxWidth);
     for (Entry *other : std::as_const(m_boxes)) {
         for (const auto &[from, to] : {std::pair(box, other), std::pair(other, box)}) {
-            connect(from, &Entry::textChanged, to, [to](const QString &text) {
+            connect(from, &Entry::textChanged, to, [to = to](const QString &text) {
                 if (to->text() != text)
                     to->setText(text);
             });

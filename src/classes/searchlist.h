@@ -42,6 +42,7 @@ public:
 
     /// The list stands on its first row.
     SearchList(const Design &design, const Table &table);
+    ~SearchList() override;
 
     /// Shows the table as it is after a change. The list keeps its order and, as far as the rows reach, its position.
     void setTable(const Table &table);

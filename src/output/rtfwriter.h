@@ -26,7 +26,9 @@ struct DocumentFrame
 };
 
 /// Makes an RTF document in memory. No text that it is given can become markup.
-class RtfWriter : public RichWriter
+///
+/// Final, since its constructor writes the cover with its own calls.
+class RtfWriter final : public RichWriter
 {
 public:
     /// Begins the document with its prolog, its cover page, and the header and footer of the other pages.
