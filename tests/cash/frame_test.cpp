@@ -1,11 +1,13 @@
 // The chapter editor as the cash-management policy has it, and its lists.
 
 #include "platform/tables/files.h"
+#include "platform/tables/workspace.h"
 #include "support/programtest.h"
 
 #include <QAction>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -106,6 +108,39 @@ TEST_F(CashFrame, ALongListScrollsUnderTheKeys)
     user.press(Qt::Key_Tab, 8);
     user.press(Qt::Key_Space);
     EXPECT_EQ(rows("telhely", {"cim", "alpenzt"}), "1A|;B|x;C|x;D|x;E|x;F|x;G|x;H|;I|x;J|x;K|x;L|x;");
+}
+
+TEST_F(CashFrame, TheIntroductionKeepsToALaptopsScreenWithAllItsPartsShown)
+{
+    enter();
+    Workspace tables(dataSet());
+    tables.table("kerd").record().set(
+        {{"telhely", 3}, {"tobbtel", 3}, {"valutap", 2}, {"bankkartya", 2}, {"boltip", 2}, {"boltforg", 5}});
+    tables.table("bevezet").record().set({{"kartyao", 2}, {"kartyaom", "Egy leolvasó a főpénztárban."}});
+    for (const QString site : {"Eger", "Pécs", "Győr"})
+        tables.table("telhely").append({{"cim", site}, {"alpenzt", site != "Pécs"}});
+    tables.table("bankok").append({{"nev", "Első Bank"}, {"iban", "HU42"}, {"szszam", "111111112222222233333333"}});
+    tables.table("bankkulf").append({{"nev", "Külső Bank"}, {"iban", "AT61"}, {"szszam", "1904300234573201"}});
+    tables.table("valutap").append({{"vnem", "EUR"}, {"cim", "Eger"}});
+    tables.save();
+    user.choose("p01bevez");
+
+    // Each page with the most that its answers bring up: a list, a text, or both.
+    const auto *pages = user.control<QTabWidget>("lp");
+    for (const QString shown :
+         {"telhely.3.cim", "telhely.3.alpenzt", "bankkulf.1.nev", "valutap.1.vnem", "boltok", "penzkez"}) {
+        SCOPED_TRACE(pages->currentIndex() + 1);
+        ASSERT_TRUE(user.control<QWidget>(shown)->isVisible()) << shown.toStdString();
+        const QSize window = user.form()->size();
+        EXPECT_EQ(window, QSize(1290, 680)) << window.width() << "x" << window.height();
+        const QWidget *page = pages->currentWidget();
+        for (const QWidget *part : page->findChildren<QWidget *>()) {
+            const QRect place(part->mapTo(page, QPoint()), part->size());
+            EXPECT_TRUE(!part->isVisible() || page->rect().contains(place))
+                << part->metaObject()->className() << " " << part->objectName().toStdString();
+        }
+        user.click("Kész / Lapoz");
+    }
 }
 
 TEST_F(CashFrame, AnInvalidDateKeepsTheFocusAndOnlyAChangedOneRewritesTheText)

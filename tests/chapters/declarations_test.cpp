@@ -136,9 +136,12 @@ TEST_P(EveryChapter, FitsALaptopsScreenAndIsDoneWhenEveryPageIs)
         EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), tabs->width());
 
         while (user.text("command1") == "Kész / Lapoz") {
-            const QSize needed = user.form()->minimumSizeHint();
+            // What the page needs, and the window as the user has it: one that has grown stays so.
+            const QSize needed = user.form()->minimumSizeHint(), shown = user.form()->size();
             EXPECT_TRUE(needed.width() <= 1290 && needed.height() <= 680)
                 << "page " << tabs->currentIndex() + 1 << ": " << needed.width() << "x" << needed.height();
+            EXPECT_EQ(shown, QSize(1290, 680))
+                << "page " << tabs->currentIndex() + 1 << ": " << shown.width() << "x" << shown.height();
             user.click("command1");
             ASSERT_EQ(user.message(), "");
         }

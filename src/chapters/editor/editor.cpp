@@ -191,7 +191,11 @@ private:
                                       m_command1,
                                       [this](Draft &draft) { draft.setTemplates(templateFile().table()); },
                                       [this](const Text &text) { saveAsDefault(text); }};
-            place(page, *m_views.insert(page, new PageView(*m_draft, m_draft->page(page), host)));
+            // It shows only what the draft asks for before the window takes its measure: a window grows to hold
+            // every block of a page at once, and does not shrink again.
+            auto *built = new PageView(*m_draft, m_draft->page(page), host);
+            built->refresh();
+            place(page, *m_views.insert(page, built));
         }
         return m_views.value(page);
     }
