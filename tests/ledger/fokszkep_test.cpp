@@ -14,6 +14,7 @@ const QString notAKind = "Csak 1 vagy 2 lehet: 1: könyvelhet rá, 2: összesít
 
 /// LibreOffice has saved each from the text of the same name:
 /// soffice --headless --infilter=CSV:44,34,76,1,,1033 --convert-to xls NAME.csv
+/// But for `damaged`, which a fuzzer has made out of one of them.
 QByteArray sheet(const QString &name)
 {
     return readFile(inSources("tests/ledger/sheets/" + name + ".xls"));
@@ -238,6 +239,8 @@ TEST_P(Filling, AFailedImportChangesNothingEvenAfterAGoodOne)
         {"fokimp.xls", {}, unreadable},
         {"fokimp.xls", QByteArray("381;Pénztár;I\n").repeated(200), unreadable},
         {"fokimp.xls", good.first(good.size() / 2), unreadable},
+        // Damaged so that the library that reads it crashes.
+        {"fokimp.xls", sheet("damaged"), unreadable},
         {"fokimp.xls", sheet("twocolumns"), "A fokimp.xls táblát C szlopig fel kell tölteni!"},
     };
     for (const auto &[name, content, message] : cases) {
