@@ -2,7 +2,11 @@
 
 #include "bench.h"
 
+#include <QBuffer>
+#include <QElapsedTimer>
 #include <QListWidget>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include <qpdf/QPDF.hh>
 
@@ -45,6 +49,38 @@ double pagesOf(const QString &path)
     return double(pdf.getAllPages().size());
 }
 
+/// The floor of the PDF: the same print lines, as many to a page, written by a bare QPdfWriter in the same font,
+/// without a layout, a header or an author.
+double barePdfMsPerPage(const Bench &bench, int pages)
+{
+    QStringList lines;
+    for (const Record &row : Folder(bench.folder.pathOf("00124")).read("nyom"))
+        lines.append(row.text("szov1"));
+    const int linesPerPage = int(lines.size() / pages) + 1;
+
+    return median([&] {
+               QElapsedTimer clock;
+               clock.start();
+               {
+                   QBuffer buffer;
+                   buffer.open(QIODevice::WriteOnly);
+                   QPdfWriter writer(&buffer);
+                   writer.setResolution(720);
+                   writer.setPageSize(QPageSize(QPageSize::A4));
+                   QPainter painter(&writer);
+                   painter.setFont(QFont("Liberation Mono", 10));
+                   const double leading = 1.25 * 100;
+                   for (qsizetype line = 0; line < lines.size(); ++line) {
+                       if (line > 0 && line % linesPerPage == 0)
+                           writer.newPage();
+                       painter.drawText(QPointF(700, 800 + leading * double(line % linesPerPage)), lines[line]);
+                   }
+               }
+               return double(clock.nsecsElapsed()) / 1e6;
+           })
+           / pages;
+}
+
 void makePdfDocuments(Bench &bench)
 {
     Workstation &user = bench.user;
@@ -58,7 +94,9 @@ void makePdfDocuments(Bench &bench)
         bench.expect("pdfnyom");
         return time;
     });
-    bench.report("pdf_ms_per_page", time / pagesOf(bench.folder.pathOf("RTF_DOK/policy24.pdf")));
+    const double pages = pagesOf(bench.folder.pathOf("RTF_DOK/policy24.pdf"));
+    bench.report("pdf_ms_per_page", time / pages);
+    bench.report("bare_pdf_ms_per_page", barePdfMsPerPage(bench, int(pages)));
 
     ask(bench, "document2", "cash24.pdf");
     bench.expect("pdfnyom");
