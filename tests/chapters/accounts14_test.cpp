@@ -390,23 +390,7 @@ TEST_P(Classes1To4, EveryShippedTextThatAProposalReadsHasWords)
         for (const Chapter &declaration : {szr11(), szr12(), szr21(), szr31(), szr32(), szr41(), szr42()}) {
             SCOPED_TRACE(declaration.form.toStdString());
             open(declaration, {}, ShippedOrGap);
-            check();
-            for (const Choice *choice : allOf<Choice>(draft().chapter())) {
-                for (int option = 1; option <= choice->options.size(); ++option) {
-                    answer(choice->field, option);
-                    check();
-                }
-            }
-            // Each box by itself, then each with all those before it.
-            for (const bool keep : {false, true}) {
-                for (const Ticks *group : allOf<Ticks>(draft().chapter())) {
-                    for (const Tick &box : group->ticks) {
-                        tick(box.field);
-                        check();
-                        tick(box.field, keep);
-                    }
-                }
-            }
+            varyAnswers(check);
         }
     }
 }

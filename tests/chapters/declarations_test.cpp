@@ -23,27 +23,6 @@ protected:
             check(declaration);
         }
     }
-
-    /// Calls back once for every option of every question, and for every box ticked by itself and with all before it.
-    void varyAnswers(const std::function<void()> &check)
-    {
-        check();
-        for (const Choice *choice : allOf<Choice>(draft().chapter())) {
-            for (int option = 1; option <= choice->options.size(); ++option) {
-                answer(choice->field, option);
-                check();
-            }
-        }
-        for (const bool keep : {false, true}) {
-            for (const Ticks *group : allOf<Ticks>(draft().chapter())) {
-                for (const Tick &box : group->ticks) {
-                    tick(box.field);
-                    check();
-                    tick(box.field, keep);
-                }
-            }
-        }
-    }
 };
 
 TEST_P(EveryChapter, ProposesOnlyShippedTextsAndLeavesNoPlaceholder)

@@ -152,6 +152,26 @@ void DraftTest::tickAll(int page, bool ticked)
     m_draft->tickAll(*buttons.first(), ticked);
 }
 
+void DraftTest::varyAnswers(const std::function<void()> &check)
+{
+    check();
+    for (const Choice *choice : allOf<Choice>(draft().chapter())) {
+        for (int option = 1; option <= choice->options.size(); ++option) {
+            answer(choice->field, option);
+            check();
+        }
+    }
+    for (const bool keep : {false, true}) {
+        for (const Ticks *group : allOf<Ticks>(draft().chapter())) {
+            for (const Tick &box : group->ticks) {
+                tick(box.field);
+                check();
+                tick(box.field, keep);
+            }
+        }
+    }
+}
+
 void DraftTest::type(const QString &field, const Value &value)
 {
     const Box &box = named(boxesOf(m_draft->chapter()), field);

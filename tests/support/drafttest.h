@@ -28,6 +28,8 @@ protected:
     /// Types into a box and leaves it.
     void type(const QString &field, const Value &value);
     void pressProposal(const QString &memo) { draft().propose(memo, chapter::Draft::OnRequest); }
+    /// Calls back once for every option of every question, and for every box ticked by itself and with all before it.
+    void varyAnswers(const std::function<void()> &check);
 
     chapter::Draft &draft() { return *m_draft; }
     /// With ¶ for CR LF.
