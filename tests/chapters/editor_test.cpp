@@ -6,9 +6,45 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 
 namespace {
+
+/// The widgets of a window that are painted while it lives, by class and name; paints within `within` do not count.
+class Paints : public QObject
+{
+public:
+    explicit Paints(const QWidget *window, const QWidget *within = nullptr)
+        : m_window(window)
+        , m_within(within)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~Paints() override { qApp->removeEventFilter(this); }
+
+    QStringList widgets() const { return m_widgets; }
+
+private:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        const auto *widget = qobject_cast<const QWidget *>(object);
+        if (event->type() != QEvent::Paint || !widget || widget->window() != m_window)
+            return false;
+        const QRect within = m_within ? QRect(m_within->mapTo(m_window, QPoint()), m_within->size()) : QRect();
+        const QRegion painted =
+            static_cast<QPaintEvent *>(event)->region().translated(widget->mapTo(m_window, QPoint()));
+        if (!painted.subtracted(within).isEmpty())
+            m_widgets.append(widget->metaObject()->className() + (u' ' + widget->objectName()));
+        return false;
+    }
+
+    const QWidget *m_window;
+    const QWidget *m_within;
+    QStringList m_widgets;
+};
 
 class Editor : public EditionsTest
 {
@@ -153,6 +189,33 @@ TEST_P(Editor, PastedTextBringsNoControlCharacters)
     user.press(Qt::CTRL | Qt::Key_V);
     user.closeWindow();
     EXPECT_EQ(stored("konyvkot").text("szov1"), "egy\r\nkettő\r\nhárom\r\nnégy");
+}
+
+TEST_P(Editor, WorkInATextRepaintsNothingElse)
+{
+    open("kkonyvk");
+    user.fill("szov1", "");
+    const auto *editor = user.control<QPlainTextEdit>("szov1");
+    const Paints painted(user.form(), editor);
+
+    // The text outgrows its box, which brings up a scroll bar.
+    QGuiApplication::clipboard()->setText(QString("Sor.\n").repeated(60));
+    user.press(Qt::CTRL | Qt::Key_V);
+    user.type("Vége.");
+    user.press(Qt::Key_Backspace);
+    EXPECT_TRUE(editor->verticalScrollBar()->isVisible());
+    EXPECT_EQ(painted.widgets(), QStringList());
+}
+
+TEST_P(Editor, ATurnPaintsTheTabsOnce)
+{
+    open("kbeszkot");
+    user.click("7.oldal");
+    const Paints painted(user.form());
+    // The next page holds a long text, which brings up its scroll bar once it is shown.
+    user.click("Kész / Lapoz");
+    user.click("Kész / Lapoz");
+    EXPECT_EQ(painted.widgets().count("QTabBar "), 2);
 }
 
 TEST_P(Editor, AnEmptyProposalIsExplainedOnlyWhenAskedFor)

@@ -178,7 +178,8 @@ private:
             bar->setTabText(tab, caption);
         if (bar->isTabEnabled(tab) != m_draft->isNeeded(page))
             bar->setTabEnabled(tab, m_draft->isNeeded(page));
-        bar->setTabTextColor(tab, colour);
+        if (bar->tabTextColor(tab) != colour)
+            bar->setTabTextColor(tab, colour);
     }
 
     /// A page is built when it is first shown.

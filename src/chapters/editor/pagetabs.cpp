@@ -1,5 +1,6 @@
 #include "pagetabs.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QTabBar>
@@ -44,6 +45,26 @@ PageTabs::PageTabs(Request request)
     setUsesScrollButtons(false);
     setFocusPolicy(Qt::NoFocus);
     tabBar()->setFocusPolicy(Qt::NoFocus);
+}
+
+bool PageTabs::event(QEvent *event)
+{
+    // Any control of a page that changes its size hint asks the tabs to place themselves again, and they then repaint
+    // every page, as large as the window. Nothing moves unless a measure has changed.
+    if (event->type() == QEvent::LayoutRequest) {
+        const std::optional<Measures> placedFor =
+            std::exchange(m_placedFor, isVisible() ? std::optional(measures()) : std::nullopt);
+        if (m_placedFor && m_placedFor == placedFor)
+            return QWidget::event(event);
+    }
+    return QTabWidget::event(event);
+}
+
+PageTabs::Measures PageTabs::measures() const
+{
+    const QWidget *pages = currentWidget() ? currentWidget()->parentWidget() : nullptr;
+    return {size(), tabBar()->sizeHint(), tabBar()->minimumSizeHint(), pages ? pages->sizeHint() : QSize(),
+            pages ? pages->minimumSizeHint() : QSize()};
 }
 
 void PageTabs::keyPressEvent(QKeyEvent *event)

@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include <functional>
+#include <optional>
 
 namespace chapter {
 
@@ -15,10 +16,20 @@ public:
     explicit PageTabs(Request request);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    /// What the placing of the tabs and the pages follows from.
+    struct Measures
+    {
+        QSize size, tabs, leastTabs, pages, leastPages;
+        bool operator==(const Measures &) const = default;
+    };
+    Measures measures() const;
+
     Request m_request;
+    std::optional<Measures> m_placedFor;
 };
 
 } // namespace chapter
