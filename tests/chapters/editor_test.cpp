@@ -118,6 +118,15 @@ TEST_P(Editor, TypedTextIsSavedWithinASecondAndByTheCloseBox)
     EXPECT_EQ(user.formName(), "foprog");
 }
 
+TEST_P(Editor, WhatALeftTextHoldsIsSavedWithoutWaiting)
+{
+    open("kbeszkot");
+    user.fill("szov1", "Első");
+    user.press(Qt::Key_Escape);
+    EXPECT_EQ(user.focus(), "konyvv");
+    EXPECT_EQ(stored("beszkot").text("szov1"), "Első");
+}
+
 TEST_P(Editor, AnOptionsBoxRebuildsTheTextWhenItIsLeft)
 {
     open("kkonyvk");

@@ -42,6 +42,9 @@ public:
         m_autosave.setSingleShot(true);
         m_autosave.setInterval(700ms);
         m_autosave.callOnTimeout(this, &Editor::save);
+        m_saveAfterLeaving.setSingleShot(true);
+        m_saveAfterLeaving.setInterval(0ms);
+        m_saveAfterLeaving.callOnTimeout(this, &Editor::save);
 
         for (Button *button : {m_command1, m_command2})
             button->setMinimumWidth(170);
@@ -84,6 +87,12 @@ private:
             m_autosave.start();
     }
 
+    void performLeaving(const Rule &step)
+    {
+        if (apply(step))
+            m_saveAfterLeaving.start();
+    }
+
     /// False when it is not the user who has caused the step, but the window's own showing or closing.
     bool apply(const Rule &step)
     {
@@ -107,6 +116,7 @@ private:
     void save()
     {
         m_autosave.stop();
+        m_saveAfterLeaving.stop();
         try {
             m_draft->save();
             m_saveHasFailed = false;
@@ -188,6 +198,7 @@ private:
         if (!m_views.contains(page)) {
             const PageView::Host host{[this](const Rule &step) { perform(step); },
                                       [this](const Rule &step) { performTyping(step); },
+                                      [this](const Rule &step) { performLeaving(step); },
                                       [this](const QString &text) { badInput(m_program, text); },
                                       m_command1,
                                       [this](Draft &draft) { draft.setTemplates(templateFile().table()); },
@@ -284,6 +295,7 @@ private:
         m_closed = m_closed || nyithiba(m_program, [this] { m_draft->close(); });
         if (m_closed) {
             m_autosave.stop();
+            m_saveAfterLeaving.stop();
             m_program.window.setMark(m_draft->flagKey(0), m_draft->isComplete());
         } else {
             apply({}); // the attempt has tidied the lists
@@ -311,6 +323,7 @@ private:
     QHash<int, PageView *> m_views;
     Szovegbe *m_preview = nullptr;
     QTimer m_autosave;
+    QTimer m_saveAfterLeaving;
 
     bool m_showing = false;
     bool m_saveHasFailed = false;

@@ -73,7 +73,7 @@ QWidget *ListView::cell(int line, int column)
     auto *box = new FieldBox(name, field, declared);
     box->stayingWhenFull();
     connect(box, &Entry::textEdited, this, [=, this] { m_host.performTyping(storing(*box->value())); });
-    connect(box, &Entry::left, this, [this] { m_host.perform({}); });
+    connect(box, &Entry::left, this, [this] { m_host.performLeaving({}); });
     connect(box, &Entry::entered, this, [box, selects = declared.selectsOnEntry || field.type == Field::Numeric] {
         selects ? box->selectAll() : box->setCursorPosition(0);
     });

@@ -167,7 +167,7 @@ Item PageView::build(const Text &text, int)
     connect(editor, &Szovegbe::edited, this, [=, this, &text] {
         m_host.performTyping([&](Draft &draft) { draft.set(text.field, shown->emplace(editor->memo())); });
     });
-    connect(editor, &Szovegbe::left, this, [this] { m_host.perform({}); });
+    connect(editor, &Szovegbe::left, this, [this] { m_host.performLeaving({}); });
 
     return Row{Item(editor).growing(), buttonsOf(text)}.growing(text.heightShare);
 }
@@ -237,7 +237,8 @@ QWidget *PageView::entry(const Box &box)
         if (const std::optional<Value> value = entry->value())
             m_host.performTyping([&](Draft &draft) { draft.type(box, *value); });
     });
-    connect(entry, &Entry::left, this, [this, &box] { m_host.perform([&](Draft &draft) { draft.leave(box); }); });
+    connect(entry, &Entry::left, this,
+            [this, &box] { m_host.performLeaving([&](Draft &draft) { draft.leave(box); }); });
     return entry;
 }
 

@@ -17,6 +17,9 @@ public:
         std::function<void(const Rule &)> perform;
         /// The same for a key typed, which is saved a moment later.
         std::function<void(const Rule &)> performTyping;
+        /// The same for a control that is left, which is saved once the window has done what the user asked of it: a
+        /// button clicked out of a box saves both steps at once.
+        std::function<void(const Rule &)> performLeaving;
         /// Tells the user why the focus stays in a box.
         std::function<void(const QString &)> refuse;
         QWidget *doneButton;
