@@ -39,12 +39,8 @@ public:
         for (int page = 1; page <= m_draft->previewPage(); ++page)
             m_tabs->addTab(new QWidget, {});
 
-        m_autosave.setSingleShot(true);
-        m_autosave.setInterval(700ms);
-        m_autosave.callOnTimeout(this, &Editor::save);
-        m_saveAfterLeaving.setSingleShot(true);
-        m_saveAfterLeaving.setInterval(0ms);
-        m_saveAfterLeaving.callOnTimeout(this, &Editor::save);
+        m_pendingSave.setSingleShot(true);
+        m_pendingSave.callOnTimeout(this, &Editor::save);
 
         for (Button *button : {m_command1, m_command2})
             button->setMinimumWidth(170);
@@ -83,14 +79,14 @@ private:
 
     void performTyping(const Rule &step)
     {
-        if (apply(step) && !m_autosave.isActive())
-            m_autosave.start();
+        if (apply(step) && !m_pendingSave.isActive())
+            m_pendingSave.start(700ms);
     }
 
     void performLeaving(const Rule &step)
     {
         if (apply(step))
-            m_saveAfterLeaving.start();
+            m_pendingSave.start(0ms);
     }
 
     /// False when it is not the user who has caused the step, but the window's own showing or closing.
@@ -115,8 +111,7 @@ private:
 
     void save()
     {
-        m_autosave.stop();
-        m_saveAfterLeaving.stop();
+        m_pendingSave.stop();
         try {
             m_draft->save();
             m_saveHasFailed = false;
@@ -294,8 +289,7 @@ private:
     {
         m_closed = m_closed || nyithiba(m_program, [this] { m_draft->close(); });
         if (m_closed) {
-            m_autosave.stop();
-            m_saveAfterLeaving.stop();
+            m_pendingSave.stop();
             m_program.window.setMark(m_draft->flagKey(0), m_draft->isComplete());
         } else {
             apply({}); // the attempt has tidied the lists
@@ -322,8 +316,8 @@ private:
     Button *m_command2 = ures("command2", {}, [this] { pressPagingButton(false); });
     QHash<int, PageView *> m_views;
     Szovegbe *m_preview = nullptr;
-    QTimer m_autosave;
-    QTimer m_saveAfterLeaving;
+    /// A save that the last key or the last control left is waiting for.
+    QTimer m_pendingSave;
 
     bool m_showing = false;
     bool m_saveHasFailed = false;
