@@ -118,6 +118,18 @@ TEST_P(Editor, TypedTextIsSavedWithinASecondAndByTheCloseBox)
     EXPECT_EQ(user.formName(), "foprog");
 }
 
+TEST_P(Editor, ThePreviewsTextIsSavedWithinASecondAndByTheCloseBox)
+{
+    open("kbeszkot");
+    user.click("Nykép");
+    EXPECT_TRUE(waitUntil([&] { return stored("szbkot").text("b100").contains("B E S Z"); }, 1000));
+
+    user.click("1.oldal");
+    user.click("Nykép");
+    user.closeWindow();
+    EXPECT_TRUE(stored("szbkot").text("b100").contains("B E S Z"));
+}
+
 TEST_P(Editor, WhatALeftTextHoldsIsSavedWithoutWaiting)
 {
     open("kbeszkot");

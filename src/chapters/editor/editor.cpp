@@ -83,6 +83,18 @@ private:
             m_pendingSave.start(700ms);
     }
 
+    /// Reaching the preview brings only its own text, which is made again from what is saved: that is saved with the
+    /// next key's save, within a second, and the preview is shown without waiting for the disk.
+    void turn(const Rule &step)
+    {
+        if (!apply(step))
+            return;
+        if (!onPreview())
+            save();
+        else if (!m_pendingSave.isActive())
+            m_pendingSave.start(700ms);
+    }
+
     void performLeaving(const Rule &step)
     {
         if (apply(step))
@@ -251,14 +263,14 @@ private:
         const auto *box = qobject_cast<Entry *>(focusWidget());
         if (page == m_draft->aktlap() || (box && !box->mayLeave()))
             return;
-        perform([=](Draft &draft) { draft.turnTo(page); });
+        turn([=](Draft &draft) { draft.turnTo(page); });
     }
 
     void pressPagingButton(bool first)
     {
         if (onPreview() && !first)
             return accept();
-        perform([&](Draft &draft) { onPreview() ? draft.turnBack() : draft.turnOn(first); });
+        turn([&](Draft &draft) { onPreview() ? draft.turnBack() : draft.turnOn(first); });
         atlep();
     }
 
