@@ -8,6 +8,14 @@
 
 #include <chrono>
 
+class Desktop;
+class QPagedPaintDevice;
+class QPrinter;
+namespace reports {
+struct Page;
+using Pages = QList<Page>;
+} // namespace reports
+
 // Loading the libraries behind these calls would take a fifth of every start, and most runs need none of them. So each
 // is a module: a shared library named after its one call, which IN_MODULE loads at the first use.
 
@@ -18,6 +26,16 @@ void httpGet(const QUrl &address, std::chrono::milliseconds patience, QByteArray
 
 /// Names the author of a PDF, which QPdfWriter cannot. Throws std::runtime_error.
 void setPdfAuthor(QByteArray &pdf, const QString &author);
+
+/// Lets the user set the printer up in the printer dialog. False when it is cancelled.
+bool askForPrinter(QPrinter &printer);
+/// Directs the printer to the system's default one. False when there is none.
+bool findDefaultPrinter(QPrinter &printer);
+
+/// Prints the documents as reports::print() tells, or with `each` as reports::printEach() does, asking the desktop for
+/// the printer, and painting through `paint`. False when the printer fails.
+bool printJobs(const QList<reports::Pages> &documents, bool each, bool onDefault, Desktop &desktop,
+               const std::function<bool(const reports::Pages &, QPagedPaintDevice &)> &paint);
 
 /// Writes a new `.7z` archive of the files. Throws FileError.
 void packSevenZip(const QString &archive, const FileSource &files);
