@@ -3,6 +3,7 @@
 #include "support/programtest.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -283,6 +284,20 @@ TEST_P(Editor, WithoutItsTemplatesItDoesNotOpen)
     user.choose("kkonyvk");
     EXPECT_THAT(user.acknowledge(), Holds("kkot.dbf: hiányzik"));
     EXPECT_TRUE(user.canChoose("kkonyvk"));
+}
+
+TEST_P(Editor, IsWhollyOnTheScreenWhenZoomedLarge)
+{
+    enter();
+    program().nagyitas = 2;
+    user.choose("kbeszkot");
+    const QWidget *form = user.form();
+    const QRect screen = form->screen()->availableGeometry();
+    EXPECT_GT(user.control("kilep")->font().pointSize(), QApplication::font().pointSize() * 5 / 4);
+    for (int page = 0; page < tabs()->count(); ++page) {
+        user.click(tabs()->tabText(page));
+        EXPECT_TRUE(screen.contains(form->frameGeometry())) << page;
+    }
 }
 
 FOR_BOTH_EDITIONS(Editor);
