@@ -88,7 +88,18 @@ void Form::fitOnScreen()
         layout()->activate();
         if (testAttribute(Qt::WA_Resized))
             resize(size().boundedTo(room));
+        if (isVisible())
+            moveOntoScreen();
     }
+}
+
+void Form::moveOntoScreen()
+{
+    const QRect room = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int right = std::min(0, room.right() - frame.right());
+    const int down = std::min(0, room.bottom() - frame.bottom());
+    move(std::max(frame.left() + right, room.left()), std::max(frame.top() + down, room.top()));
 }
 
 void Form::adopt(QWidget *part) const
@@ -187,7 +198,11 @@ bool Form::event(QEvent *event)
         event->ignore();
         return true;
     }
-    return QDialog::event(event);
+    const bool handled = QDialog::event(event);
+    // A part built later, such as a chapter's page, may make an enlarged form too large for the screen.
+    if (event->type() == QEvent::LayoutRequest && m_zoom > 1 && isVisible())
+        fitOnScreen();
+    return handled;
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event)

@@ -65,6 +65,7 @@ private:
     void prepare();
     QSize roomOnScreen() const;
     void fitOnScreen();
+    void moveOntoScreen();
     bool focusMayLeave(const QWidget *clicked);
 
     Screen m_screen;
