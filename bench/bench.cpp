@@ -123,10 +123,11 @@ double median(QList<double> values)
     return values[values.size() / 2];
 }
 
-Topic::Topic(Stage stage, const char *name, void (*run)(Bench &))
+Topic::Topic(Stage stage, const char *name, void (*run)(Bench &), Work work)
     : stage(stage)
     , name(name)
     , run(run)
+    , work(work)
 {
     topics().append(*this);
 }

@@ -51,11 +51,15 @@ struct Topic
 {
     /// In the order in which they run. The topics of one stage do not depend on each other.
     enum Stage { Clients, Start, Ledger, Chapters, Documents, Maintenance };
+    /// The topics of a day's work on client 001 in `zentavir24` run together in a process of their own, which has seen
+    /// neither the other clients nor the other program: its peak memory is that of the program in such a day.
+    enum Work { Other, DayOnOneClient };
 
-    Topic(Stage stage, const char *name, void (*run)(Bench &));
+    Topic(Stage stage, const char *name, void (*run)(Bench &), Work work = Other);
     static QList<Topic> all();
 
     Stage stage;
     const char *name;
     void (*run)(Bench &);
+    Work work;
 };

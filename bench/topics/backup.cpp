@@ -29,6 +29,6 @@ void run(Bench &bench)
     bench.leave();
 }
 
-const Topic topic(Topic::Maintenance, "backup", run);
+const Topic topic(Topic::Maintenance, "backup", run, Topic::DayOnOneClient);
 
 } // namespace

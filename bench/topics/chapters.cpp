@@ -395,23 +395,34 @@ void writePolicy(Bench &bench, Times &times, const Assembly &program, const QStr
     }
 }
 
-void run(Bench &bench)
+void report(Bench &bench, const Times &times)
 {
-    Times times;
-    writePolicy(bench, times, zentavir24(), "001", 2024);
-    writePolicy(bench, times, zentavir20(), "002", 2020);
-
-    // The policy that the 2024 program is going to convert.
-    bench.enter(zentavir20(), "003", 2023);
-    Pass(bench, times, 2020, false).run(policyChapters());
-    bench.leave();
-
     for (const QString figure : {"chapter_open_ms", "chapter_close_ms", "interaction_ms"}) {
         for (const QList<double> &values : times.value(figure))
             bench.report(figure, median(values));
     }
 }
 
-const Topic topic(Topic::Chapters, "chapters", run);
+void run(Bench &bench)
+{
+    Times times;
+    writePolicy(bench, times, zentavir24(), "001", 2024);
+    report(bench, times);
+}
+
+void run2020(Bench &bench)
+{
+    Times times;
+    writePolicy(bench, times, zentavir20(), "002", 2020);
+
+    // The policy that the 2024 program is going to convert.
+    bench.enter(zentavir20(), "003", 2023);
+    Pass(bench, times, 2020, false).run(policyChapters());
+    bench.leave();
+    report(bench, times);
+}
+
+const Topic topic(Topic::Chapters, "chapters", run, Topic::DayOnOneClient);
+const Topic topic2020(Topic::Chapters, "chapters20", run2020);
 
 } // namespace

@@ -94,9 +94,7 @@ void makePdfDocuments(Bench &bench)
         bench.expect("pdfnyom");
         return time;
     });
-    const double pages = pagesOf(bench.folder.pathOf("RTF_DOK/policy24.pdf"));
-    bench.report("pdf_ms_per_page", time / pages);
-    bench.report("bare_pdf_ms_per_page", barePdfMsPerPage(bench, int(pages)));
+    bench.report("pdf_ms_per_page", time / pagesOf(bench.folder.pathOf("RTF_DOK/policy24.pdf")));
 
     ask(bench, "document2", "cash24.pdf");
     bench.expect("pdfnyom");
@@ -149,13 +147,25 @@ void run(Bench &bench)
     makeAttachments(bench);
     lookAtPrinting(bench, "24");
     bench.leave();
+}
 
+void run2020(Bench &bench)
+{
     bench.enter(zentavir20(), "002", 2020);
     makeRtfDocuments(bench, "20");
     lookAtPrinting(bench, "20");
     bench.leave();
 }
 
-const Topic topic(Topic::Documents, "documents", run);
+/// Not the program's work, so not in the day's process, whose memory it would add to.
+void runBarePdf(Bench &bench)
+{
+    bench.report("bare_pdf_ms_per_page",
+                 barePdfMsPerPage(bench, int(pagesOf(bench.folder.pathOf("RTF_DOK/policy24.pdf")))));
+}
+
+const Topic topic(Topic::Documents, "documents", run, Topic::DayOnOneClient);
+const Topic topic2020(Topic::Documents, "documents20", run2020);
+const Topic bareTopic(Topic::Documents, "barepdf", runBarePdf);
 
 } // namespace

@@ -149,6 +149,6 @@ void run(Bench &bench)
     bench.leave();
 }
 
-const Topic topic(Topic::Ledger, "ledger", run);
+const Topic topic(Topic::Ledger, "ledger", run, Topic::DayOnOneClient);
 
 } // namespace

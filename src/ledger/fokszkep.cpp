@@ -163,11 +163,14 @@ void Fokszkep::takeOver()
 
 void Fokszkep::importSheet()
 {
-    const std::optional<Sheet> sheet = askToImport(m_program) ? chooseSheet() : std::nullopt;
+    std::optional<Sheet> sheet = askToImport(m_program) ? chooseSheet() : std::nullopt;
     if (!sheet)
         return;
 
     const std::optional<QList<Account>> accounts = accountsIn(*sheet);
+    // With 10,000 accounts the sheet holds a few MiB, which are better free while the old and the new chart are both
+    // in memory.
+    sheet.reset();
     if (!accounts)
         uzen1(m_program, "A fokimp.xls táblát C szlopig fel kell tölteni!");
     else if (replaceWith(*accounts))

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -52,6 +53,11 @@ void openClientSelection(Program &program, const QList<Pad> &menu)
 
 int foprog(Program &program, const QList<Pad> &menu, const std::function<void()> &fontsRead)
 {
+    // The large buffers of a day's work (a sheet, a document, an archive's dictionary) live only while they are
+    // written. Left to itself, the allocator raises this bar to the largest buffer freed so far, and the next ones
+    // stay in its heap after they are freed, which then holds the peak for the rest of the day.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+
     if (!program.pmkonyv.exists()) {
         uzen12(program, "Hiányzik a mintaszövegeket tartalmazó mappa:", program.pmkonyv.path() + u'/');
         return EXIT_FAILURE;

@@ -26,8 +26,9 @@ void packSevenZip(const QString &path, const FileSource &files)
     };
 
     require(archive_write_set_format_7zip(writer.get()) == ARCHIVE_OK);
-    // Tables are mostly blanks: the higher levels take many times the time and the memory, and gain little.
-    require(archive_write_set_options(writer.get(), "compression=lzma2,compression-level=2") == ARCHIVE_OK);
+    // Tables are mostly blanks: the higher levels take many times the time and the memory, and gain little. Level 1
+    // keeps a dictionary of 1 MiB, more than a client-year's tables repeat over, and its encoder needs 9 MiB, not 17.
+    require(archive_write_set_options(writer.get(), "compression=lzma2,compression-level=1") == ARCHIVE_OK);
     require(archive_write_open_filename(writer.get(), QFile::encodeName(path).constData()) == ARCHIVE_OK);
 
     const std::time_t now = std::time(nullptr);
