@@ -117,7 +117,7 @@ public:
 
 private:
     /// Does the work with the numbers of the ticked attachments, if there is one.
-    Action withChosen(std::function<void(const QList<int> &)> work)
+    Action withChosen(const std::function<void(const QList<int> &)> &work)
     {
         return [this, work] {
             const QList<int> chosen = m_boxes.ticked();
