@@ -12,6 +12,8 @@
 #include <QTabBar>
 #include <QWindow>
 
+#include <cmath>
+
 namespace {
 
 /// A click on a caption or on the bare form leaves the focus where it is.
@@ -42,6 +44,7 @@ Form::Form(const Screen &screen, const QString &name, const QString &caption, bo
     : QDialog(screen.mainWindow)
     , m_screen(screen)
     , m_showsTooltips(showsTooltips)
+    , m_zoom(screen.nagyitas)
 {
     setObjectName(name);
     // Qt gives a window without a title the name of the program's file.
@@ -58,8 +61,45 @@ void Form::setContent(const ui::Item &content, Sizing sizing)
 
 void Form::setDesignedSize(QSize size)
 {
+    resize((size * m_zoom).boundedTo(roomOnScreen()));
+}
+
+QSize Form::roomOnScreen() const
+{
     constexpr QSize windowFrame(16, 48);
-    resize((size * m_screen.nagyitas).boundedTo(screen()->availableSize() - windowFrame));
+    return screen()->availableSize() - windowFrame;
+}
+
+void Form::fitOnScreen()
+{
+    // Enlarged beyond the screen, a form would hide its far controls: it is enlarged only as far as it fits.
+    for (int tries = 0; tries < 3 && m_zoom > 1; ++tries) {
+        layout()->activate();
+        const QSize room = roomOnScreen();
+        const QSize least = minimumSize().expandedTo(layout()->minimumSize());
+        if (least.width() <= room.width() && least.height() <= room.height())
+            return;
+        const double fits =
+            m_zoom * std::min(double(room.width()) / least.width(), double(room.height()) / least.height());
+        // In the zoom form's steps of a tenth, and a step lower when rounding has left it too large still.
+        const double factor = std::max(1.0, std::min(std::floor(fits * 10) / 10, m_zoom - 0.1));
+        meretez(this, factor / m_zoom);
+        m_zoom = factor;
+        layout()->activate();
+        if (testAttribute(Qt::WA_Resized))
+            resize(size().boundedTo(room));
+        if (isVisible())
+            moveOntoScreen();
+    }
+}
+
+void Form::moveOntoScreen()
+{
+    const QRect room = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int right = std::min(0, room.right() - frame.right());
+    const int down = std::min(0, room.bottom() - frame.bottom());
+    move(std::max(frame.left() + right, room.left()), std::max(frame.top() + down, room.top()));
 }
 
 void Form::adopt(QWidget *part) const
@@ -75,7 +115,7 @@ void Form::adopt(QWidget *part) const
     // What it has inherited from the form is zoomed already.
     if (!part->testAttribute(Qt::WA_SetFont))
         part->setFont(QApplication::font());
-    meretez(part, m_screen.nagyitas);
+    meretez(part, m_zoom);
 }
 
 void Form::removeCloseBox()
@@ -96,6 +136,7 @@ void Form::centre()
 
 void Form::prepare()
 {
+    fitOnScreen();
     centre();
     create();
     windowHandle()->installEventFilter(this);
@@ -157,7 +198,11 @@ bool Form::event(QEvent *event)
         event->ignore();
         return true;
     }
-    return QDialog::event(event);
+    const bool handled = QDialog::event(event);
+    // A part built later, such as a chapter's page, may make an enlarged form too large for the screen.
+    if (event->type() == QEvent::LayoutRequest && m_zoom > 1 && isVisible())
+        fitOnScreen();
+    return handled;
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event)

@@ -63,10 +63,14 @@ protected:
 
 private:
     void prepare();
+    QSize roomOnScreen() const;
+    void fitOnScreen();
+    void moveOntoScreen();
     bool focusMayLeave(const QWidget *clicked);
 
     Screen m_screen;
     bool m_showsTooltips;
+    double m_zoom; ///< the screen's factor, or less where the form would not fit the screen at it
     bool m_hasCloseBox = true;
     bool m_clickRefused = false;
 };

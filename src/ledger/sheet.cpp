@@ -1,64 +1,15 @@
 #include "sheet.h"
 
-#include "platform/tables/fileerror.h"
+#include "platform/desktop/module.h"
 
 #include <QDataStream>
-#include <QFile>
-#include <QScopeGuard>
-
-#include <freexl.h>
+#include <QIODevice>
 
 #include <cerrno>
-#include <cmath>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-QString textOf(const FreeXL_CellValue &cell)
-{
-    switch (cell.type) {
-    case FREEXL_CELL_NULL:
-        return {};
-    case FREEXL_CELL_INT:
-        return QString::number(cell.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return QString::number(std::round(cell.value.double_value), 'f', 0);
-    default: // dates and times come as text too
-        return QString::fromUtf8(cell.value.text_value).trimmed();
-    }
-}
-
-Sheet readHere(const QString &path)
-{
-    const auto check = [&](int status) {
-        if (status != FREEXL_OK)
-            throw FileError(status == FREEXL_FILE_NOT_FOUND ? FileError::Unreadable : FileError::Damaged, path);
-    };
-
-    const void *workbook = nullptr;
-    const auto closer = qScopeGuard([&] { freexl_close(workbook); });
-    check(freexl_open(QFile::encodeName(path).constData(), &workbook));
-    check(freexl_select_active_worksheet(workbook, 0));
-
-    unsigned rows = 0;
-    unsigned short columns = 0;
-    check(freexl_worksheet_dimensions(workbook, &rows, &columns));
-
-    Sheet sheet;
-    for (unsigned row = 0; row < rows; ++row) {
-        QStringList &cells = sheet.emplace_back();
-        for (unsigned short column = 0; column < columns; ++column) {
-            FreeXL_CellValue cell;
-            check(freexl_get_cell_value(workbook, row, column, &cell));
-            if (const QString text = textOf(cell); !text.isEmpty()) {
-                cells.resize(column);
-                cells.append(text);
-            }
-        }
-    }
-    return sheet;
-}
 
 /// How the reading child ends, other than by a crash.
 enum Ending { Read, Damaged, Unreadable };
@@ -69,6 +20,8 @@ enum Ending { Read, Damaged, Unreadable };
 // crash only tells that the file is damaged. The child ends without a word to anything it has inherited.
 Sheet readSheet(const QString &path)
 {
+    // Loaded here: a child of a process with threads must not load a library.
+    const auto read = IN_MODULE(readWorkbook);
     int channel[2];
     if (::pipe(channel) != 0)
         throw FileError::fromErrno(FileError::Unreadable, path);
@@ -86,7 +39,9 @@ Sheet readSheet(const QString &path)
         QByteArray bytes;
         try {
             QDataStream stream(&bytes, QIODevice::WriteOnly);
-            stream << readHere(path);
+            Sheet sheet;
+            read(path, sheet);
+            stream << sheet;
         } catch (const FileError &error) {
             ending = error.cause() == FileError::Unreadable ? Unreadable : Damaged;
         }

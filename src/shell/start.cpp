@@ -50,7 +50,7 @@ void openClientSelection(Program &program, const QList<Pad> &menu)
 
 } // namespace
 
-int foprog(Program &program, const QList<Pad> &menu)
+int foprog(Program &program, const QList<Pad> &menu, const std::function<void()> &fontsRead)
 {
     if (!program.pmkonyv.exists()) {
         uzen12(program, "Hiányzik a mintaszövegeket tartalmazó mappa:", program.pmkonyv.path() + u'/');
@@ -71,6 +71,8 @@ int foprog(Program &program, const QList<Pad> &menu)
     }
 
     program.nagyitas = storedZoom(settings);
+    if (fontsRead)
+        fontsRead();
     if (settings.flag("figyel")) {
         if (const std::optional<Offer> offer = httpletolt(program.edition))
             letolt(program, *offer);
@@ -83,8 +85,9 @@ int foprog(Program &program, const QList<Pad> &menu)
 
 int runInCurrentFolder(int argc, char **argv, const Assembly &assembly)
 {
-    // Reading the desktop's font settings takes a fifth of the start. Qt gets ready meanwhile, and the first caption
-    // waits for them: had Qt asked as well, they would have been read twice.
+    // Reading the desktop's font settings takes a fifth of the start. Qt gets ready and the program folder's tables are
+    // read meanwhile, and the menu, the first text, waits for them: had Qt asked as well, they would have been read
+    // twice. A message before it reads them again, which costs only time.
     std::jthread fontSettings(FcInit);
     QApplication application(argc, argv);
     useUtf8FileNames();
@@ -96,6 +99,5 @@ int runInCurrentFolder(int argc, char **argv, const Assembly &assembly)
 
     Desktop desktop;
     Program program(assembly, folder, desktop);
-    fontSettings.join();
-    return foprog(program, assembly.menu);
+    return foprog(program, assembly.menu, [&] { fontSettings.join(); });
 }

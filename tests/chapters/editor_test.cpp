@@ -3,6 +3,7 @@
 #include "support/programtest.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -283,6 +284,28 @@ TEST_P(Editor, WithoutItsTemplatesItDoesNotOpen)
     user.choose("kkonyvk");
     EXPECT_THAT(user.acknowledge(), Holds("kkot.dbf: hiányzik"));
     EXPECT_TRUE(user.canChoose("kkonyvk"));
+}
+
+TEST_P(Editor, IsWhollyOnTheScreenWhenZoomedLarge)
+{
+    enter();
+    program().nagyitas = 2;
+    // The cash policy's introduction grows on its third page, which is built when it is first shown.
+    const QStringList chapters = is2024() ? QStringList{"kbeszkot", "p01bevez"} : QStringList{"kbeszkot"};
+    for (const QString &chapter : chapters) {
+        SCOPED_TRACE(chapter.toStdString());
+        user.choose(chapter);
+        ASSERT_EQ(user.formName(), chapter) << user.message().toStdString();
+        const QWidget *form = user.form();
+        const QRect screen = form->screen()->availableGeometry();
+        EXPECT_GT(user.control("kilep")->font().pointSize(), QApplication::font().pointSize() * 5 / 4);
+        for (int page = 0; page < tabs()->count(); ++page) {
+            user.click(tabs(), tabs()->tabRect(page).center());
+            EXPECT_EQ(tabs()->currentIndex(), page);
+            EXPECT_TRUE(screen.contains(form->frameGeometry())) << page;
+        }
+        user.click("kilep");
+    }
 }
 
 FOR_BOTH_EDITIONS(Editor);

@@ -93,8 +93,11 @@ TEST_P(FreeChapter, SharesItsDefaultsWithOtherWorkstationsWhileItIsOpen)
     user.click("szov2.alap1");
     EXPECT_EQ(user.text("szov2"), "másiké");
 
+    const int pagingButtonAt = user.control("command1")->x();
     user.click("Nykép");
     EXPECT_FALSE(user.sees("Következő képernyő"));
+    EXPECT_EQ(user.text("command1"), "Visszalép");
+    EXPECT_EQ(user.control("command1")->x(), pagingButtonAt);
 }
 
 FOR_BOTH_EDITIONS(FreeChapter);

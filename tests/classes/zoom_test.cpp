@@ -4,6 +4,7 @@
 #include "shell/uzen.h"
 #include "support/shelltest.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QScreen>
 #include <QTabBar>
@@ -90,6 +91,28 @@ TEST_F(Zoom, PagesGrowButTheirTabsDoNot)
     EXPECT_EQ(pages->tabBar()->font().pointSize(), 10);
     EXPECT_EQ(editor->font().pointSize(), 12);
     EXPECT_EQ(later->font().pointSize(), 12);
+}
+
+TEST_F(Zoom, AFormIsEnlargedOnlyAsFarAsTheScreenHoldsIt)
+{
+    startAt(2);
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    QLabel *wide = szov("Széles");
+    wide->setFixedWidth(screen.width() * 5 / 8);
+    QLabel *narrow = szov("Keskeny");
+    SampleForm *form = show(Column{wide, narrow});
+
+    EXPECT_TRUE(screen.contains(form->frameGeometry()));
+    EXPECT_GT(wide->width(), screen.width() * 5 / 8 * 3 / 2);
+    const int unzoomed = QApplication::font().pointSize();
+    EXPECT_EQ(narrow->font().pointSize(), std::lround(unzoomed * 1.5)); // the tenth that fits
+
+    QLabel *later = szov("Később");
+    form->adopt(later);
+    EXPECT_EQ(later->font().pointSize(), narrow->font().pointSize());
+
+    SampleForm *small = show(Column{szov("Kicsi")});
+    EXPECT_EQ(small->findChild<QLabel *>()->font().pointSize(), 2 * unzoomed);
 }
 
 TEST_F(Zoom, ThereAndBack)

@@ -77,6 +77,18 @@ TEST_P(Executables, CreateNothingWithoutTheirTemplates)
     EXPECT_EQ(content(), before);
 }
 
+// Each library costs every start its loading; these are modules, loaded by the step that needs them.
+TEST_P(Executables, LoadNoLibraryThatOnlyALaterStepNeeds)
+{
+    QProcess ldd;
+    ldd.start("ldd", {inBuild(is2024() ? "bin/zentavir24" : "bin/zentavir20")});
+    ASSERT_TRUE(ldd.waitForFinished());
+    const std::string loaded = ldd.readAllStandardOutput().toStdString();
+    ASSERT_THAT(loaded, testing::HasSubstr("libQt6Widgets"));
+    for (const char *library : {"libarchive", "libfreexl", "libQt6PrintSupport", "libQt6Network", "libqpdf"})
+        EXPECT_THAT(loaded, testing::Not(testing::HasSubstr(library)));
+}
+
 FOR_BOTH_EDITIONS(Executables);
 
 } // namespace

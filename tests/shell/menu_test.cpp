@@ -263,6 +263,23 @@ TEST_P(MenuBars, EachBarOfTheEditionOpensItsFormInFront)
     EXPECT_EQ(tried, offered());
 }
 
+TEST_P(MenuBars, EveryFormIsWhollyOnTheScreenWhenZoomedLarge)
+{
+    const QStringList endTheProgram{"ment", "kilepes", "cegvalt"};
+    enter();
+    program().nagyitas = 2;
+    for (const QString &bar : offered()) {
+        if (endTheProgram.contains(bar.section(u' ', 0, 0)))
+            continue;
+        SCOPED_TRACE(bar.toStdString());
+        user.choose(bar);
+        const QWidget *form = user.form();
+        EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry()));
+        user.closeWindow();
+        ASSERT_EQ(user.formName(), "foprog") << qPrintable(user.message());
+    }
+}
+
 FOR_BOTH_EDITIONS(MenuBars);
 
 } // namespace

@@ -44,6 +44,10 @@ public:
 
         for (Button *button : {m_command1, m_command2})
             button->setMinimumWidth(170);
+        // A last chapter hides its second button on the preview; "Visszalép" stays where "Kész / Lapoz" was.
+        QSizePolicy keepsItsPlace = m_command2->sizePolicy();
+        keepsItsPlace.setRetainSizeWhenHidden(true);
+        m_command2->setSizePolicy(keepsItsPlace);
         QLabel *hint = frame().usesEscape ? kisszov("ESC    -    Kilépés a szövegszerkesztésből") : nullptr;
         Button *printPreview = nykep([this] { previewPrint(); });
         printPreview->setText(frame().printPreviewCaption);

@@ -1,71 +1,17 @@
 #include "zip.h"
 
-#include "platform/tables/fileerror.h"
-#include "platform/tables/files.h"
-
-#include <archive.h>
-#include <archive_entry.h>
-
-#include <memory>
-
-namespace {
-
-using Archive = std::unique_ptr<archive, decltype(&archive_free)>;
-using Header = std::unique_ptr<archive_entry, decltype(&archive_entry_free)>;
-
-la_ssize_t appendBytes(archive *, void *bytes, const void *more, size_t size)
-{
-    static_cast<QByteArray *>(bytes)->append(static_cast<const char *>(more), qsizetype(size));
-    return la_ssize_t(size);
-}
-
-} // namespace
+#include "platform/desktop/module.h"
 
 QList<ZipEntry> readZip(const QString &path)
 {
-    const QByteArray bytes = readFile(path);
-    const Archive zip(archive_read_new(), archive_free);
-    const auto checked = [&](la_ssize_t result) {
-        if (result < 0)
-            throw FileError(FileError::Damaged, path);
-        return result;
-    };
-
-    checked(archive_read_support_format_zip_seekable(zip.get()));
-    checked(archive_read_open_memory(zip.get(), bytes.constData(), bytes.size()));
     QList<ZipEntry> entries;
-    for (archive_entry *header; checked(archive_read_next_header(zip.get(), &header)) != ARCHIVE_EOF;) {
-        if (archive_entry_filetype(header) != AE_IFREG)
-            continue;
-        ZipEntry &entry = entries.emplace_back(ZipEntry{archive_entry_pathname(header)});
-        char block[16384];
-        while (const la_ssize_t size = checked(archive_read_data(zip.get(), block, sizeof block)))
-            entry.content.append(block, size);
-    }
+    IN_MODULE(unzipFile)(path, entries);
     return entries;
 }
 
 QByteArray zipped(const QList<ZipEntry> &entries)
 {
     QByteArray bytes;
-    const Archive zip(archive_write_new(), archive_free);
-    const auto check = [&](la_ssize_t result) {
-        if (result < 0)
-            throw FileError(FileError::Unwritable, "zip", archive_error_string(zip.get()));
-    };
-
-    check(archive_write_set_format_zip(zip.get()));
-    // Not filled up to a whole block: word processors look for the directory at the very end.
-    check(archive_write_set_bytes_in_last_block(zip.get(), 1));
-    check(archive_write_open(zip.get(), &bytes, nullptr, appendBytes, nullptr));
-    for (const auto &[name, content] : entries) {
-        const Header header(archive_entry_new(), archive_entry_free);
-        archive_entry_set_pathname(header.get(), name.toUtf8().constData());
-        archive_entry_set_mode(header.get(), AE_IFREG | 0644);
-        archive_entry_set_size(header.get(), content.size());
-        check(archive_write_header(zip.get(), header.get()));
-        check(archive_write_data(zip.get(), content.constData(), content.size()));
-    }
-    check(archive_write_close(zip.get()));
+    IN_MODULE(zipFiles)(entries, bytes);
     return bytes;
 }

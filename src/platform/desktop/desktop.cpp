@@ -1,10 +1,10 @@
 #include "desktop.h"
 
+#include "module.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QProcess>
 
 #include <clocale>
@@ -74,19 +74,12 @@ QString Desktop::chooseFolder(const QString &title, const QString &start)
 
 bool Desktop::choosePrinter(QPrinter &printer)
 {
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    // Every page is sent, and the print system picks the chosen ones.
-    dialog.setOption(QPrintDialog::PrintPageRange, false);
-    return dialog.exec() == QDialog::Accepted;
+    return IN_MODULE(askForPrinter)(printer);
 }
 
 bool Desktop::useDefaultPrinter(QPrinter &printer)
 {
-    const QString name = QPrinterInfo::defaultPrinterName();
-    if (name.isEmpty())
-        return false;
-    printer.setPrinterName(name);
-    return true;
+    return IN_MODULE(findDefaultPrinter)(printer);
 }
 
 void useUtf8FileNames()

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QLineF>
 #include <QList>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QSizeF>
 
 class QPainter;
@@ -38,5 +40,17 @@ struct Page
 };
 
 using Pages = QList<Page>;
+
+inline QPageLayout::Orientation orientationOf(const Page &page)
+{
+    return page.size.width() > page.size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+/// The paper that the page is meant for, upright.
+inline QPageSize paperOf(const Page &page)
+{
+    const QSizeF upright = orientationOf(page) == QPageLayout::Portrait ? page.size : page.size.transposed();
+    return QPageSize(upright / millimetre, QPageSize::Millimeter);
+}
 
 } // namespace reports

@@ -8,24 +8,10 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-
-#include <numeric>
 
 namespace reports {
 
 namespace {
-
-QPageLayout::Orientation orientationOf(const Page &page)
-{
-    return page.size.width() > page.size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
-}
-
-QPageSize paperOf(const Page &page)
-{
-    const QSizeF upright = orientationOf(page) == QPageLayout::Portrait ? page.size : page.size.transposed();
-    return QPageSize(upright / millimetre, QPageSize::Millimeter);
-}
 
 /// The device keeps the paper that it has been given; a page that is larger is shrunk to fit.
 bool paint(const Pages &pages, QPagedPaintDevice &device)
@@ -43,18 +29,6 @@ bool paint(const Pages &pages, QPagedPaintDevice &device)
         page.drawing.paint(painter);
     }
     return painter.end();
-}
-
-void loadPaper(QPrinter &printer, const Pages &pages)
-{
-    printer.setPageSize(paperOf(pages.first()));
-    printer.setPageOrientation(orientationOf(pages.first()));
-}
-
-bool send(const Pages &pages, QPrinter &printer)
-{
-    printer.setFullPage(true);
-    return paint(pages, printer) && printer.printerState() != QPrinter::Error;
 }
 
 } // namespace
@@ -82,28 +56,12 @@ void writePdf(const Pages &pages, const PdfProperties &properties, const QString
 
 bool print(const Pages &pages, Printer which, Desktop &desktop)
 {
-    if (pages.isEmpty())
-        return true;
-
-    QPrinter printer(QPrinter::HighResolution);
-    const bool isReady = which == Printer::Default && desktop.useDefaultPrinter(printer);
-    loadPaper(printer, pages);
-    return (!isReady && !desktop.choosePrinter(printer)) || send(pages, printer);
+    return IN_MODULE(printJobs)(QList<Pages>{pages}, false, which == Printer::Default, desktop, paint);
 }
 
 bool printEach(const QList<Pages> &documents, Desktop &desktop)
 {
-    for (auto next = documents.begin(); next != documents.end(); ++next) {
-        if (next->isEmpty())
-            continue;
-        QPrinter printer(QPrinter::HighResolution);
-        if (!desktop.useDefaultPrinter(printer))
-            return print(std::accumulate(next, documents.end(), Pages()), Printer::Chosen, desktop);
-        loadPaper(printer, *next);
-        if (!send(*next, printer))
-            return false;
-    }
-    return true;
+    return IN_MODULE(printJobs)(documents, true, true, desktop, paint);
 }
 
 } // namespace reports
