@@ -1,7 +1,8 @@
 # cmake -DSOURCES=src -P CheckLayers.cmake: fails when a file includes, or a layer links, a layer that it does not use.
 #
 # The layers are the add_layer() calls of SOURCES/CMakeLists.txt: each uses what it names after USES, what those use in
-# turn, and the calls of platform/modules that an add_module() gives it. A layer names only layers declared before it.
+# turn, and the calls of platform/modules that an add_module() gives it; a call may use what the layers that load it use.
+# A layer names only layers declared before it.
 # A file of apps/ belongs to common_assembly or, when its name ends in an edition's year, to that edition's assembly, and
 # uses what apps/CMakeLists.txt links to it. The linker holds the same rule, but not for what a header defines by
 # itself, nor between two layers that a third one links together.
@@ -54,17 +55,18 @@ foreach(call IN LISTS declarations)
         endforeach()
         list(REMOVE_DUPLICATES uses_${name})
         list(APPEND declared ${name})
-    else() # add_module(LAYER CALL library...): the layer loads it, and the layers after it see its declarations
+    else() # add_module(LAYER CALL library...): it implements a call of the layer's, which it may link and include
         set(folder_${modules_folder} modules)
-        set(uses_modules modules)
         list(POP_FRONT words call)
+        list(APPEND uses_modules modules ${uses_${name}})
         foreach(used IN LISTS words)
-            if(used IN_LIST layers)
-                message(SEND_ERROR "The module ${call} links the layer ${used}")
+            if(used IN_LIST layers AND NOT used IN_LIST uses_${name})
+                message(SEND_ERROR "The module ${call} links ${used}, which ${name} does not use")
             endif()
         endforeach()
         list(APPEND uses_${name} modules)
         list(REMOVE_DUPLICATES uses_${name})
+        list(REMOVE_DUPLICATES uses_modules)
     endif()
 endforeach()
 
