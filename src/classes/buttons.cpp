@@ -112,3 +112,39 @@ QCheckBox *val(const QString &name, const QString &caption)
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return box;
 }
+
+QCheckBox *tick(const QString &name, const QString &caption)
+{
+    QCheckBox *box = val(name, caption);
+    box->setFocusPolicy(Qt::StrongFocus);
+    return box;
+}
+
+TickBoxes::TickBoxes(const QString &prefix, const QStringList &captions)
+{
+    for (const QString &caption : captions) {
+        QCheckBox *box = m_boxes.emplace_back(tick(prefix + QString::number(m_boxes.size() + 1), caption));
+        QObject::connect(box, &QCheckBox::toggled, box, [box](bool isTicked) { setBold(box, isTicked); });
+    }
+}
+
+QList<ui::Item> TickBoxes::items() const
+{
+    return {m_boxes.begin(), m_boxes.end()};
+}
+
+void TickBoxes::tickAll(bool isTicked)
+{
+    for (QCheckBox *box : std::as_const(m_boxes))
+        box->setChecked(isTicked);
+}
+
+QList<int> TickBoxes::ticked() const
+{
+    QList<int> numbers;
+    for (qsizetype index = 0; index < m_boxes.size(); ++index) {
+        if (m_boxes[index]->isChecked())
+            numbers.append(int(index) + 1);
+    }
+    return numbers;
+}

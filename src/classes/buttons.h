@@ -1,6 +1,7 @@
 #pragma once
 
 #include "labels.h"
+#include "layout.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -52,3 +53,21 @@ Container *framed(Button *button);
 
 /// An answer's check box, outside the tab order.
 QCheckBox *val(const QString &name, const QString &caption);
+/// A check box that chooses what a form hands out, in the tab order.
+QCheckBox *tick(const QString &name, const QString &caption);
+
+/// Tick boxes named PREFIX1, PREFIX2 and so on, each bold while it is ticked, that choose what a form hands out.
+class TickBoxes
+{
+public:
+    TickBoxes(const QString &prefix, const QStringList &captions);
+
+    /// The boxes, to be laid out in their order.
+    QList<ui::Item> items() const;
+    void tickAll(bool isTicked);
+    /// The numbers of the ticked boxes, counted from 1.
+    QList<int> ticked() const;
+
+private:
+    QList<QCheckBox *> m_boxes;
+};

@@ -43,7 +43,7 @@ void FolderBox::showPath(const QString &path)
     setText(path);
 }
 
-ui::Item FolderBox::withButton(std::function<QString()> start)
+ui::Item FolderBox::withButton(const std::function<QString()> &start)
 {
     const auto browse = [this, start] {
         const QString chosen = m_program.desktop.chooseFolder("Mentés helye:", typedPath(m_program, start()));

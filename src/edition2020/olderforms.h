@@ -24,7 +24,7 @@ public:
     /// Only typing is limited: a stored or chosen path is shown whole.
     void showPath(const QString &path);
     /// The box and its button, whose dialog opens in the folder that `start` gives as a stored path.
-    ui::Item withButton(std::function<QString()> start);
+    ui::Item withButton(const std::function<QString()> &start);
 
     /// Without the blanks at its ends, and without one closing backslash.
     QString typed() const;

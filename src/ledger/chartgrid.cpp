@@ -105,7 +105,7 @@ private:
     QStringList m_headers{"Főkönyvi szám", "Megnevezés", "Könyvel"};
 };
 
-ChartGrid::ChartGrid(const Table &chart, std::function<void()> refuseKind)
+ChartGrid::ChartGrid(const Table &chart, const std::function<void()> &refuseKind)
     : m_rows(new Rows(chart, this))
     , m_boxes{new Entry(fieldOf[Number], 8, Entry::Digits), new Entry(fieldOf[Name], 120), new Entry(fieldOf[Kind], 1)}
 {

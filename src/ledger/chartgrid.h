@@ -17,7 +17,7 @@ public:
     enum Order { ByNumber, AsEntered };
 
     /// `refuseKind` runs when the user tries to leave a kind cell that holds no kind.
-    ChartGrid(const Table &chart, std::function<void()> refuseKind);
+    ChartGrid(const Table &chart, const std::function<void()> &refuseKind);
 
     /// As it has been edited, without the rows that have no number.
     Table chart() const;

@@ -22,13 +22,6 @@ const struct
 
 const QString dateFormat = "yyyy.MM.dd";
 
-QCheckBox *tick(const QString &name, const QString &caption)
-{
-    QCheckBox *box = val(name, caption);
-    box->setFocusPolicy(Qt::StrongFocus);
-    return box;
-}
-
 class Fedo : public Sform
 {
 public:

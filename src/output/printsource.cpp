@@ -5,7 +5,7 @@
 #include "shell/register.h"
 #include "shell/uzen.h"
 
-PrintSource::PrintSource(TableFile ceg, TableFile beall, Record client, Table nyom)
+PrintSource::PrintSource(TableFile ceg, TableFile beall, Record client, const Table &nyom)
     : m_ceg(std::move(ceg))
     , m_beall(std::move(beall))
     , m_client(std::move(client))

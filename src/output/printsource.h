@@ -21,7 +21,7 @@ public:
     const LinesByCode &lines() const { return m_lines; }
 
 private:
-    PrintSource(TableFile ceg, TableFile beall, Record client, Table nyom);
+    PrintSource(TableFile ceg, TableFile beall, Record client, const Table &nyom);
 
     TableFile m_ceg;
     TableFile m_beall;

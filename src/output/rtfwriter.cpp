@@ -86,7 +86,7 @@ QString rtf_karkod(const QString &szoveg)
     return encoded;
 }
 
-QString rtfLiteral(QString text)
+QString rtfLiteral(const QString &text)
 {
     QString encoded;
     encoded.reserve(text.size());

@@ -7,7 +7,7 @@
 /// The text in ASCII, with every other character as a Unicode escape. Control words and braces pass unchanged.
 QString rtf_karkod(const QString &szoveg);
 /// Characters that are to be seen as they stand.
-QString rtfLiteral(QString text);
+QString rtfLiteral(const QString &text);
 
 /// A number in groups of these lengths with hyphens between them. What it lacks is left blank.
 QString hyphenated(const QString &number, std::initializer_list<int> lengths);

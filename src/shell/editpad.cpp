@@ -65,8 +65,8 @@ EditPad::EditPad(QMenu *popup)
     connect(popup, &QMenu::aboutToHide, this, &EditPad::giveFocusBack, Qt::QueuedConnection);
 }
 
-QAction *EditPad::addBar(const QString &caption, QKeySequence key, Condition applies,
-                         std::function<void(Editable)> action)
+QAction *EditPad::addBar(const QString &caption, const QKeySequence &key, const Condition &applies,
+                         const std::function<void(Editable)> &action)
 {
     QAction *bar = m_popup->addAction(caption);
     bar->setShortcut(key);

@@ -19,7 +19,8 @@ public:
 private:
     using Condition = std::function<bool(const Editable &)>;
 
-    QAction *addBar(const QString &caption, QKeySequence key, Condition applies, std::function<void(Editable)> action);
+    QAction *addBar(const QString &caption, const QKeySequence &key, const Condition &applies,
+                    const std::function<void(Editable)> &action);
     std::optional<Editable> target() const;
     void find(FindForm::Purpose purpose, Editable target);
     void giveFocusBack();

@@ -23,7 +23,8 @@ QUrl webAddress(const Edition &edition, const QString &path)
     return server.isEmpty() ? QUrl() : QUrl(server + (server.endsWith(u'/') ? "" : "/") + path);
 }
 
-WebLink::WebLink(Program &program, const QString &name, const QString &caption, const QString &path, Action followed)
+WebLink::WebLink(Program &program, const QString &name, const QString &caption, const QString &path,
+                 const Action &followed)
     : Button(name, caption, [=, &program] { follow(program, webAddress(program.edition, path), followed); })
 {
     QFont underlined = font();

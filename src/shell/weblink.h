@@ -15,7 +15,8 @@ class WebLink : public Button
 {
 public:
     /// `followed` runs when the browser has taken the address. When none has, a message says so.
-    WebLink(Program &program, const QString &name, const QString &caption, const QString &path, Action followed = {});
+    WebLink(Program &program, const QString &name, const QString &caption, const QString &path,
+            const Action &followed = {});
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;

@@ -42,9 +42,9 @@ Phrase paragraphs(const Items &items)
     return [=](const Inputs &in) { return joined(in, items); };
 }
 
-Proposal ifTicked(const QString &field, Proposal proposal)
+Proposal ifTicked(const QString &field, const Proposal &proposal)
 {
-    return onlyIf(anyTicked({field}), std::move(proposal));
+    return onlyIf(anyTicked({field}), proposal);
 }
 
 Rule proposesEach(const QStringList &memos)

@@ -32,7 +32,7 @@ chapter::Phrase paragraphs(const Items &items);
 // Proposing.
 
 /// The proposal while the box is ticked, else an empty text.
-chapter::Proposal ifTicked(const QString &field, chapter::Proposal proposal);
+chapter::Proposal ifTicked(const QString &field, const chapter::Proposal &proposal);
 chapter::Rule proposesEach(const QStringList &memos);
 /// The page proposes these texts whenever it is shown, until it is done or the chapter has been closed.
 chapter::WhenShown proposedWhileNew(const QStringList &memos);

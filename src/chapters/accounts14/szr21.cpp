@@ -90,7 +90,7 @@ QString furtherPostings(const Inputs &in)
     return in.resolved("10", 1) + in.resolved("10", in.answer("v1") == ToStock ? 2 : 3);
 }
 
-Proposal costOrStock(Phrase cost, Phrase stock)
+Proposal costOrStock(const Phrase &cost, const Phrase &stock)
 {
     return [=](const Inputs &in) { return in.answer("v1") == ToCost ? cost(in) : stock(in); };
 }

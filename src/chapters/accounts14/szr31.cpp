@@ -76,15 +76,15 @@ QString cash(const Inputs &in)
     return in.resolved("07", 2) + (bank.isEmpty() ? "" : " " + bank) + in.text("07", 3);
 }
 
-Proposal accrual(Proposal proposal)
+Proposal accrual(const Proposal &proposal)
 {
-    return ifTicked("l19", std::move(proposal));
+    return ifTicked("l19", proposal);
 }
 
 /// An accrual that the statute knows from that business year on.
-Proposal accrualSince(int year, Proposal proposal)
+Proposal accrualSince(int year, const Proposal &proposal)
 {
-    return accrual(onlyIf([=](const Inputs &in) { return in.pev >= year; }, std::move(proposal)));
+    return accrual(onlyIf([=](const Inputs &in) { return in.pev >= year; }, proposal));
 }
 
 QString stageOfCompletion(const Inputs &in)

@@ -84,7 +84,7 @@ QString capitalReserve(const Inputs &in)
 }
 
 /// The 2024 edition adds how deferred tax changes retained earnings.
-Proposal withDeferredTax(Phrase text, Phrase addition)
+Proposal withDeferredTax(const Phrase &text, const Phrase &addition)
 {
     return [=](const Inputs &in) {
         return text(in) + (in.edition.has(Only2020) ? "" : reportsDeferredTax(in) ? addition(in) : crlf);

@@ -65,6 +65,8 @@ std::vector<Page> pages()
     const QString otherLosses = "Egyéb árfolyamveszteségek, opciós díjak";
     const QString otherExpenses = "Egyéb pénzügyi ráfordítások";
     const Text incomeTax{"szov34", resolved("35", 2)};
+    // Two pages that the 2020 edition never shows hold the places of the 2024 edition's own two, so that the last page
+    // has the same number, and flag key, in both.
     const Page unused{Only2020, NeededIf{[](const Inputs &) { return false; }}};
 
     return {

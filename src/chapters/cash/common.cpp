@@ -166,7 +166,7 @@ Outline renderings(Outline plain, Outline rich)
     return {OnlyIn{Rendering::Plain, std::move(plain)}, OnlyIn{Rendering::Rich, std::move(rich)}};
 }
 
-Computed lineForEach(const QString &table, const QString &key, RowText line)
+Computed lineForEach(const QString &table, const QString &key, const RowText &line)
 {
     return {[=](const Inputs &in) {
         Outline lines;
@@ -176,7 +176,8 @@ Computed lineForEach(const QString &table, const QString &key, RowText line)
     }};
 }
 
-std::function<QList<QStringList>(const Inputs &)> rowForEach(const QString &table, const QString &key, RowTexts cells)
+std::function<QList<QStringList>(const Inputs &)> rowForEach(const QString &table, const QString &key,
+                                                             const RowTexts &cells)
 {
     return [=](const Inputs &in) {
         QList<QStringList> rows;

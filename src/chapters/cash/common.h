@@ -77,9 +77,10 @@ using RowText = std::function<QString(const Record &)>;
 using RowTexts = std::function<QStringList(const Record &)>;
 
 /// A line for each of rowsOf().
-outline::Computed lineForEach(const QString &table, const QString &key, RowText line);
+outline::Computed lineForEach(const QString &table, const QString &key, const RowText &line);
 /// A row of a RichTable for each of rowsOf().
-std::function<QList<QStringList>(const Inputs &)> rowForEach(const QString &table, const QString &key, RowTexts cells);
+std::function<QList<QStringList>(const Inputs &)> rowForEach(const QString &table, const QString &key,
+                                                             const RowTexts &cells);
 
 /// One more line end, or paragraph mark.
 inline outline::Sentence lineEnd()

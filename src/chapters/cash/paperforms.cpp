@@ -15,7 +15,7 @@ namespace {
 
 using namespace ui;
 
-const char *const attachmentCaptions[Papers::attachmentCount] = {
+const QStringList attachmentCaptions{
     " 1. Megbízás (minta) pénztárosi teendőkre",
     " 2. Megbízás (minta) pénztáros helyettesi teendők ellátására",
     " 3. Megbízás (minta) pénztár ellenőri tevékenység ellátására",
@@ -98,15 +98,8 @@ public:
     Mellekl(Program &program, Papers papers)
         : PaperForm(program, std::move(papers), "mellekl", "Pénzkezelési szabályzat -   Mellékletek")
     {
-        Items boxes;
-        for (const char *caption : attachmentCaptions) {
-            QCheckBox *box = m_boxes.emplace_back(val("mell" + QString::number(m_boxes.size() + 1), caption));
-            box->setFocusPolicy(Qt::StrongFocus);
-            connect(box, &QCheckBox::toggled, box, [box](bool isTicked) { setBold(box, isTicked); });
-            boxes.append(box);
-        }
-        const Row ticking{ures("mind", "Mindet kijelöl", [this] { tickAll(true); }),
-                          ures("torles", "Kijelölés törlése", [this] { tickAll(false); }), stretch()};
+        const Row ticking{ures("mind", "Mindet kijelöl", [this] { m_boxes.tickAll(true); }),
+                          ures("torles", "Kijelölés törlése", [this] { m_boxes.tickAll(false); }), stretch()};
         const Item buttons = buttonRow({
             previewButton(withChosen([this](const QList<int> &chosen) { previewEach(chosen); })),
             nyomtat("nyomtat", "Nyomtat", withChosen([this](const QList<int> &chosen) { printAll(chosen); })),
@@ -117,23 +110,17 @@ public:
             ures("word", "Word", withChosen([this](const QList<int> &chosen) { openInWord("mell", chosen); })),
             ures("word2", "Word2", withChosen([this](const QList<int> &chosen) { openInWord("smell", chosen); })),
         });
-        setContent(Column(
-            {formHeading("Pénzkezelési szabályzat - mellékletek"), Column(boxes, 5), ticking, vonal(), buttons}, 14));
+        setContent(Column({formHeading("Pénzkezelési szabályzat - mellékletek"), Column(m_boxes.items(), 5), ticking,
+                           vonal(), buttons},
+                          14));
     }
 
 private:
-    void tickAll(bool isTicked)
-    {
-        for (QCheckBox *box : std::as_const(m_boxes))
-            box->setChecked(isTicked);
-    }
-
     /// Does the work with the numbers of the ticked attachments, if there is one.
-    Action withChosen(std::function<void(const QList<int> &)> work)
+    Action withChosen(const std::function<void(const QList<int> &)> &work)
     {
         return [this, work] {
-            QList<int> chosen = Papers::allAttachments();
-            chosen.removeIf([this](int number) { return !m_boxes[number - 1]->isChecked(); });
+            const QList<int> chosen = m_boxes.ticked();
             if (chosen.isEmpty())
                 uzen1(m_program, "Nincs kijelölve egyetlen melléklet sem!");
             else
@@ -170,7 +157,7 @@ private:
         }
     }
 
-    QList<QCheckBox *> m_boxes;
+    TickBoxes m_boxes{"mell", attachmentCaptions};
 };
 
 } // namespace

@@ -63,7 +63,6 @@ void Draft::open()
     turnTo(1);
 }
 
-/// Reads the flags.
 void Draft::kesze()
 {
     const auto isSet = [&kesz = std::as_const(m_data.table("kesz")), this](int page) {
@@ -78,7 +77,6 @@ void Draft::kesze()
     }
 }
 
-/// Makes the opening proposals.
 void Draft::nyit()
 {
     for (int number = 1; number <= pageCount(); ++number) {

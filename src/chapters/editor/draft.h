@@ -99,12 +99,15 @@ public:
 private:
     Q_DISABLE_COPY_MOVE(Draft)
 
+    /// Reads from `kesz` which pages are done and whether the chapter was ever closed.
     void kesze();
+    /// Makes the opening proposals and puts the focus on the first text.
     void nyit();
     void finishTyping() { run(std::exchange(m_onLeaving, {})); }
     QList<const List *> currentLists() const;
     void seedLists();
     void tidyLists();
+    /// Writes into `kesz` which pages are done, and whether the whole chapter is.
     void keszv(Table &kesz) const;
     void writePrintLines(const QString &text);
     QString plainText() const { return outline::plainText(m_chapter.outline, m_inputs); }

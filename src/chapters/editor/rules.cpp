@@ -15,7 +15,7 @@ Phrase resolved(const QString &key, int alternative)
     return [=](const Inputs &in) { return in.resolved(key, alternative); };
 }
 
-Proposal onlyIf(Condition condition, Proposal proposal)
+Proposal onlyIf(const Condition &condition, const Proposal &proposal)
 {
     return [=](const Inputs &in) { return condition(in) ? proposal(in) : QString(); };
 }
@@ -30,7 +30,7 @@ QString listOf(const Inputs &in, const QList<Listed> &items, const QString &sepa
     return ticked.isEmpty() ? QString() : ticked.join(separator) + closing;
 }
 
-Rule operator+(Rule first, Rule second)
+Rule operator+(const Rule &first, const Rule &second)
 {
     return [=](Draft &draft) {
         if (first)
@@ -55,12 +55,12 @@ Rule fills(const QString &memo)
     return when([=](const Inputs &in) { return isBlank(in.value(memo).text()); }, proposes(memo));
 }
 
-Rule overwrites(const QString &memo, Proposal proposal)
+Rule overwrites(const QString &memo, const Proposal &proposal)
 {
     return [=](Draft &draft) { draft.replace(memo, proposal); };
 }
 
-Rule whileNew(Rule rule)
+Rule whileNew(const Rule &rule)
 {
     return [=](Draft &draft) {
         if (!draft.wasClosedBefore() && !draft.isDone(draft.aktlap()))
@@ -68,7 +68,7 @@ Rule whileNew(Rule rule)
     };
 }
 
-Rule when(Condition condition, Rule rule)
+Rule when(const Condition &condition, const Rule &rule)
 {
     return [=](Draft &draft) {
         if (condition(draft.in()))

@@ -20,7 +20,7 @@ Phrase stored(const QString &key, int alternative = 1);
 /// One template text with its account placeholders resolved.
 Phrase resolved(const QString &key, int alternative = 1);
 /// The proposal while the condition holds, else an empty text.
-Proposal onlyIf(Condition condition, Proposal proposal);
+Proposal onlyIf(const Condition &condition, const Proposal &proposal);
 
 /// An item of a list of ticks.
 struct Listed
@@ -36,7 +36,7 @@ QString listOf(const Inputs &in, const QList<Listed> &items, const QString &sepa
 using Rule = std::function<void(Draft &)>;
 
 /// Both, in this order.
-Rule operator+(Rule first, Rule second);
+Rule operator+(const Rule &first, const Rule &second);
 
 // None of these replaces a text that is not blank unless its proposal has changed: see Draft::propose().
 
@@ -48,11 +48,11 @@ Rule rebuilds(const QString &memo);
 Rule fills(const QString &memo);
 
 /// Writes the proposal over a memo, whatever it holds; the focus stays. For a text that another screen edits.
-Rule overwrites(const QString &memo, Proposal proposal);
+Rule overwrites(const QString &memo, const Proposal &proposal);
 
 /// The rule, while the current page is not done and the chapter has never been closed.
-Rule whileNew(Rule rule);
-Rule when(Condition condition, Rule rule);
+Rule whileNew(const Rule &rule);
+Rule when(const Condition &condition, const Rule &rule);
 /// Ticks the boxes, or clears them.
 Rule setsTicks(const QStringList &ticks, bool ticked);
 Rule focuses(const QString &control);

@@ -1,0 +1,3 @@
+#include "assembly.h"
+#include "cash/cash.h"
+#include "edition2020/docnyom.h"

@@ -1,0 +1,2 @@
+#include "assembly.h"
+#include "cash/cash.h"
