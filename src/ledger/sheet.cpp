@@ -1,6 +1,8 @@
 #include "sheet.h"
 
+#include "modulecalls.h"
 #include "platform/desktop/module.h"
+#include "platform/tables/fileerror.h"
 
 #include <QDataStream>
 #include <QIODevice>

@@ -1,6 +1,7 @@
 #include "release.h"
 
 #include "platform/desktop/module.h"
+#include "platform/desktop/modulecalls.h"
 #include "platform/tables/codepage.h"
 #include "platform/tables/fileerror.h"
 #include "text.h"

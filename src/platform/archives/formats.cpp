@@ -1,5 +1,6 @@
 #include "formats.h"
 
+#include "modulecalls.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/module.h"
 #include "staging.h"

@@ -1,5 +1,6 @@
 #include "zip.h"
 
+#include "modulecalls.h"
 #include "platform/desktop/module.h"
 
 QList<ZipEntry> readZip(const QString &path)

@@ -1,6 +1,7 @@
 #include "desktop.h"
 
 #include "module.h"
+#include "modulecalls.h"
 
 #include <QApplication>
 #include <QDesktopServices>

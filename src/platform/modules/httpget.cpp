@@ -1,4 +1,4 @@
-#include "calls.h"
+#include "platform/desktop/modulecalls.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

@@ -1,6 +1,5 @@
-#include "calls.h"
+#include "platform/reports/modulecalls.h"
 
-#include "platform/desktop/desktop.h"
 #include "platform/reports/page.h"
 
 #include <QPrinter>
@@ -12,6 +11,14 @@ using reports::Pages;
 namespace {
 
 using Paint = std::function<bool(const Pages &, QPagedPaintDevice &)>;
+using Ready = std::function<bool(QPrinter &)>;
+
+/// How a printer is made ready: by the system's default, or by the user in the printer dialog.
+struct Printers
+{
+    const Ready &useDefault;
+    const Ready &choose;
+};
 
 void loadPaper(QPrinter &printer, const Pages &pages)
 {
@@ -25,25 +32,25 @@ bool send(const Pages &pages, QPrinter &printer, const Paint &paint)
     return paint(pages, printer) && printer.printerState() != QPrinter::Error;
 }
 
-bool printOne(const Pages &pages, bool onDefault, Desktop &desktop, const Paint &paint)
+bool printOne(const Pages &pages, bool onDefault, const Printers &printers, const Paint &paint)
 {
     if (pages.isEmpty())
         return true;
 
     QPrinter printer(QPrinter::HighResolution);
-    const bool isReady = onDefault && desktop.useDefaultPrinter(printer);
+    const bool isReady = onDefault && printers.useDefault(printer);
     loadPaper(printer, pages);
-    return (!isReady && !desktop.choosePrinter(printer)) || send(pages, printer, paint);
+    return (!isReady && !printers.choose(printer)) || send(pages, printer, paint);
 }
 
-bool printEach(const QList<Pages> &documents, Desktop &desktop, const Paint &paint)
+bool printEach(const QList<Pages> &documents, const Printers &printers, const Paint &paint)
 {
     for (auto next = documents.begin(); next != documents.end(); ++next) {
         if (next->isEmpty())
             continue;
         QPrinter printer(QPrinter::HighResolution);
-        if (!desktop.useDefaultPrinter(printer))
-            return printOne(std::accumulate(next, documents.end(), Pages()), false, desktop, paint);
+        if (!printers.useDefault(printer))
+            return printOne(std::accumulate(next, documents.end(), Pages()), false, printers, paint);
         loadPaper(printer, *next);
         if (!send(*next, printer, paint))
             return false;
@@ -53,7 +60,9 @@ bool printEach(const QList<Pages> &documents, Desktop &desktop, const Paint &pai
 
 } // namespace
 
-bool printJobs(const QList<Pages> &documents, bool each, bool onDefault, Desktop &desktop, const Paint &paint)
+bool printJobs(const QList<Pages> &documents, bool each, bool onDefault, const Ready &useDefault, const Ready &choose,
+               const Paint &paint)
 {
-    return each ? printEach(documents, desktop, paint) : printOne(documents.value(0), onDefault, desktop, paint);
+    const Printers printers{useDefault, choose};
+    return each ? printEach(documents, printers, paint) : printOne(documents.value(0), onDefault, printers, paint);
 }

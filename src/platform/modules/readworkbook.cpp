@@ -1,4 +1,5 @@
-#include "calls.h"
+#include "ledger/modulecalls.h"
+#include "platform/tables/fileerror.h"
 
 #include <QFile>
 #include <QScopeGuard>

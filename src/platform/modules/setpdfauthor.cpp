@@ -1,4 +1,4 @@
-#include "calls.h"
+#include "platform/reports/modulecalls.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>

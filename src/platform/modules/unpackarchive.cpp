@@ -1,4 +1,4 @@
-#include "calls.h"
+#include "platform/archives/modulecalls.h"
 
 #include <archive.h>
 #include <archive_entry.h>

@@ -1,4 +1,4 @@
-#include "calls.h"
+#include "platform/archives/modulecalls.h"
 
 #include "platform/tables/files.h"
 

@@ -1,5 +1,6 @@
 #include "paper.h"
 
+#include "modulecalls.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/documents.h"
 #include "platform/desktop/module.h"
@@ -31,6 +32,14 @@ bool paint(const Pages &pages, QPagedPaintDevice &device)
     return painter.end();
 }
 
+/// Prints through the module, which asks the desktop for the printer.
+bool sendToPrinter(const QList<Pages> &documents, bool each, bool onDefault, Desktop &desktop)
+{
+    return IN_MODULE(printJobs)(
+        documents, each, onDefault, [&](QPrinter &printer) { return desktop.useDefaultPrinter(printer); },
+        [&](QPrinter &printer) { return desktop.choosePrinter(printer); }, paint);
+}
+
 } // namespace
 
 void writePdf(const Pages &pages, const PdfProperties &properties, const QString &path)
@@ -56,12 +65,12 @@ void writePdf(const Pages &pages, const PdfProperties &properties, const QString
 
 bool print(const Pages &pages, Printer which, Desktop &desktop)
 {
-    return IN_MODULE(printJobs)(QList<Pages>{pages}, false, which == Printer::Default, desktop, paint);
+    return sendToPrinter(QList<Pages>{pages}, false, which == Printer::Default, desktop);
 }
 
 bool printEach(const QList<Pages> &documents, Desktop &desktop)
 {
-    return IN_MODULE(printJobs)(documents, true, true, desktop, paint);
+    return sendToPrinter(documents, true, true, desktop);
 }
 
 } // namespace reports
