@@ -290,19 +290,24 @@ TEST_P(Editor, IsWhollyOnTheScreenWhenZoomedLarge)
 {
     enter();
     program().nagyitas = 2;
-    // The cash policy's introduction grows on its third page, which is built when it is first shown.
-    const QStringList chapters = is2024() ? QStringList{"kbeszkot", "p01bevez"} : QStringList{"kbeszkot"};
-    for (const QString &chapter : chapters) {
+    // The cash policy's introduction grows on its third page, the valuation rules of single assets on later pages,
+    // and the text keeps its size from page to page; each chapter with the least factor that it is enlarged by.
+    QList<std::pair<QString, double>> chapters{{"kbeszkot", 1.25}, {"kertsz2", 1.1}};
+    if (is2024())
+        chapters.append({"p01bevez", 1.25});
+    for (const auto &[chapter, enlarged] : chapters) {
         SCOPED_TRACE(chapter.toStdString());
         user.choose(chapter);
         ASSERT_EQ(user.formName(), chapter) << user.message().toStdString();
         const QWidget *form = user.form();
         const QRect screen = form->screen()->availableGeometry();
-        EXPECT_GT(user.control("kilep")->font().pointSize(), QApplication::font().pointSize() * 5 / 4);
+        const int opened = user.control("kilep")->font().pointSize();
+        EXPECT_GE(opened, QApplication::font().pointSize() * enlarged);
         for (int page = 0; page < tabs()->count(); ++page) {
             user.click(tabs(), tabs()->tabRect(page).center());
             EXPECT_EQ(tabs()->currentIndex(), page);
             EXPECT_TRUE(screen.contains(form->frameGeometry())) << page;
+            EXPECT_EQ(user.control("kilep")->font().pointSize(), opened) << page;
         }
         user.click("kilep");
     }

@@ -59,6 +59,15 @@ public:
         setDesignedSize({1290, 680});
 
         perform({});
+        // Enlarged, the window takes its measure of every page before it is fitted to the screen, also of those that
+        // an answer is yet to ask for, so it is made smaller once and not again at the first page that would not fit.
+        if (program.nagyitas > 1) {
+            const QScopedValueRollback showing(m_showing, true);
+            for (int page = 1; page < m_draft->previewPage(); ++page) {
+                if (!m_draft->page(page).elements.empty())
+                    view(page);
+            }
+        }
         if (!focusWidget())
             view(1)->firstTabStop()->setFocus();
     }
