@@ -26,11 +26,18 @@ double untilPainted(const QString &executable, const QString &window, const Fold
 
 void run(Bench &bench)
 {
-    constexpr int runs = 15;
+    // Taken in turns, since the machine's speed may drift within the minute, and the one figure is set against the
+    // other.
+    constexpr int runs = 31;
     const Folder &folder = bench.folder;
-    bench.report("bare_window_ms", median([&] { return untilPainted(BARE_WINDOW, "bare", folder); }, runs));
-    bench.report("start_ms",
-                 median([&] { return untilPainted(folder.pathOf("zentavir24"), "cegvalt", folder); }, runs));
+    QList<double> bare;
+    QList<double> start;
+    for (int run = 0; run < runs; ++run) {
+        bare.append(untilPainted(BARE_WINDOW, "bare", folder));
+        start.append(untilPainted(folder.pathOf("zentavir24"), "cegvalt", folder));
+    }
+    bench.report("bare_window_ms", median(bare));
+    bench.report("start_ms", median(start));
 }
 
 const Topic topic(Topic::Start, "start", run);

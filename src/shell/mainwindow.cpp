@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
 
 MainWindow::MainWindow()
 {
@@ -14,10 +16,9 @@ MainWindow::MainWindow()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    auto *ground = new QWidget;
-    ground->setAutoFillBackground(true);
-    ground->setPalette(QColor(206, 213, 223));
-    setCentralWidget(ground);
+    // The window paints its ground itself rather than through a central widget, which the menu bar would push down
+    // when it gets its pads, and so have the whole screen painted twice as the program starts.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(1024, 700);
 
     // The arrow keys may lead from a form's popup to a pad that has none, and so holds no keyboard of its own.
@@ -137,6 +138,11 @@ void MainWindow::changeLocks(int by)
         if (ownsLetter)
             taken += caption.front();
     }
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QPainter(this).fillRect(event->rect(), QColor(206, 213, 223));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

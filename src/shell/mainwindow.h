@@ -36,6 +36,7 @@ signals:
     void closingTables();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -77,8 +77,13 @@ int foprog(Program &program, const QList<Pad> &menu, const std::function<void()>
     }
 
     program.nagyitas = storedZoom(settings);
-    if (fontsRead)
+    if (fontsRead) {
+        // The maximised window's first paint needs no text and is the largest of the start, since it is the first to
+        // touch the whole of its backing store. Done while the font settings are still being read, it keeps the first
+        // form from waiting for it.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         fontsRead();
+    }
     if (settings.flag("figyel")) {
         if (const std::optional<Offer> offer = httpletolt(program.edition))
             letolt(program, *offer);
