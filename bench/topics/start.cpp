@@ -32,7 +32,7 @@ void run(Bench &bench)
     const Folder &folder = bench.folder;
     QList<double> bare;
     QList<double> start;
-    for (int run = 0; run < runs; ++run) {
+    for (int turn = 0; turn < runs; ++turn) {
         bare.append(untilPainted(BARE_WINDOW, "bare", folder));
         start.append(untilPainted(folder.pathOf("zentavir24"), "cegvalt", folder));
     }
