@@ -187,7 +187,7 @@ void Pass::fillBoxes()
         if (!isUsable(box) || isInList(box) || (question && question->tx() == box))
             continue;
         if (const std::optional<QString> value = m_answers.value(m_chapter, *box); value && *value != box->text())
-            m_user.fill(box->objectName(), *value);
+            fill(*box, *value);
     }
 }
 
@@ -237,8 +237,8 @@ void Pass::fillCell(const QWidget *cell, const QString &value)
     if (const auto *tick = qobject_cast<const QCheckBox *>(cell)) {
         if (tick->isChecked() != !value.isEmpty())
             m_user.click(cell->objectName());
-    } else if (qobject_cast<const Entry *>(cell) && isEmptyCell(cell)) {
-        m_user.fill(cell->objectName(), value);
+    } else if (const auto *box = qobject_cast<const Entry *>(cell); box && isEmptyCell(cell)) {
+        fill(*box, value);
     }
 }
 
@@ -252,6 +252,19 @@ void Pass::editProposedTexts()
             text && *text != editor->toPlainText())
             m_user.fill(editor->objectName(), *text);
     }
+}
+
+/// What the box cannot hold would be cut off unseen.
+void Pass::fill(const Entry &box, const QString &value)
+{
+    if (value.size() > box.maxLength()) {
+        throw std::runtime_error(QString("%1 in %2 holds %3 characters, not \"%4\"")
+                                     .arg(box.objectName(), m_chapter)
+                                     .arg(box.maxLength())
+                                     .arg(value)
+                                     .toStdString());
+    }
+    m_user.fill(box.objectName(), value);
 }
 
 void Pass::takeProposals()

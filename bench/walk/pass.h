@@ -74,6 +74,7 @@ private:
     void writeTexts();
     void fillLists(const QString &page);
     void fillCell(const QWidget *cell, const QString &value);
+    void fill(const Entry &box, const QString &value);
     void takeProposals();
     void editProposedTexts();
     void click(const QWidget *control);

@@ -150,7 +150,6 @@ QString profileFolder()
 QStringList writeProfiles(Workstation &user, const Folder &programFolder, const QList<Profile> &profiles,
                           const QString &output)
 {
-    user.desktop.homeFolder = programFolder.path();
     Renderings renderings;
     QStringList gaps;
     for (const Profile &profile : profiles) {
