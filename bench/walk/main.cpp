@@ -15,11 +15,7 @@ int main(int argc, char **argv)
             QStringList names;
             for (int argument = 3; argument < argc; ++argument)
                 names.append(QString::fromLocal8Bit(argv[argument]));
-            if (names.isEmpty())
-                names = Profile::namesIn(profileFolder());
-            QList<Profile> profiles;
-            for (const QString &name : names)
-                profiles.append(Profile(profileFolder(), name));
+            const QList<Profile> profiles = Profile::readAll(profileFolder(), names);
 
             Workstation user;
             const QStringList gaps =

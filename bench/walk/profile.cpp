@@ -123,6 +123,16 @@ QStringList Profile::namesIn(const QString &folder)
     return names;
 }
 
+QList<Profile> Profile::readAll(const QString &folder, QStringList names)
+{
+    if (names.isEmpty())
+        names = namesIn(folder);
+    QList<Profile> profiles;
+    for (const QString &name : names)
+        profiles.append(Profile(folder, name));
+    return profiles;
+}
+
 const Assembly &Profile::program() const
 {
     static const Assembly assembly24 = zentavir24();

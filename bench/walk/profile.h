@@ -13,6 +13,8 @@ public:
     Profile(const QString &folder, const QString &name);
     /// The names of the profiles in the folder.
     static QStringList namesIn(const QString &folder);
+    /// Those named, or all.
+    static QList<Profile> readAll(const QString &folder, QStringList names = {});
 
     QString name() const { return m_name; }
     /// The program that writes its documents: `zentavir24` or `zentavir20`.
