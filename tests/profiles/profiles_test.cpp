@@ -56,7 +56,11 @@ TEST_P(Profiles, WriteWholeDocumentsInKnownWords)
         for (const QString &word : wordsOf(text))
             documentOfWord.insert(word, name);
     }
-    for (const QString &word : acceptedWords() + profile.words() + chartWords(profile))
+    for (const QString &word : profile.words()) {
+        EXPECT_TRUE(documentOfWord.contains(word)) << word.toStdString() << " is accepted, but the documents lack it";
+        documentOfWord.remove(word);
+    }
+    for (const QString &word : acceptedWords() + chartWords(profile))
         documentOfWord.remove(word);
     for (const QString &word : unknownWords(documentOfWord.keys())) {
         ADD_FAILURE() << documentOfWord[word].toStdString() << ": " << word.toStdString()
