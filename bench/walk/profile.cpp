@@ -3,6 +3,7 @@
 #include "chapters/editor/listview.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRadioButton>
 
 #include <toml++/toml.h>
@@ -49,6 +50,8 @@ Profile::Profile(const QString &folder, const QString &name)
     : m_name(name)
 {
     const QString path = folder + u'/' + name + ".toml";
+    if (!QFileInfo::exists(path))
+        throw std::runtime_error(("there is no profile " + name + " in " + folder).toStdString());
     try {
         const toml::table file = toml::parse_file(path.toStdString());
         m_edition = file["program"].value_or(std::string()) == "zentavir20" ? 2020 : 2024;
