@@ -7,23 +7,52 @@
 #include "chapters/inventory/inventory.h"
 #include "clients/conversion.h"
 
+chapter::Chapter ChapterEntry::declare() const
+{
+    chapter::Chapter declared = declaration();
+    declared.flags = flags;
+    if (!declared.next.isGiven())
+        declared.next = next;
+    return declared;
+}
+
 QList<ChapterEntry> policyChapters()
 {
-    return {
-        {"kbeszkot", kbeszkot}, {"kkonyvk", kkonyvk}, {"kertsz1", kertsz1}, {"kertsz2", kertsz2}, {"kertsz3", kertsz3},
-        {"bizrend", bizrend},   {"szr11", szr11},     {"szr12", szr12},     {"szr21", szr21},     {"szr31", szr31},
-        {"szr32", szr32},       {"szr41", szr41},     {"szr42", szr42},     {"szr51", szr51},     {"szr61", szr61},
-        {"szr81", szr81},       {"szr82", szr82},     {"szr91", szr91},     {"szrf", szrf},       {"szlelt1", szlelt1},
-        {"sajat", sajat},
-    };
+    return chained({
+        {"kbeszkot", "B", kbeszkot}, {"kkonyvk", "K", kkonyvk}, {"kertsz1", "E", kertsz1}, {"kertsz2", "F", kertsz2},
+        {"kertsz3", "G", kertsz3},   {"bizrend", "T", bizrend}, {"szr11", "1", szr11},     {"szr12", "2", szr12},
+        {"szr21", "3", szr21},       {"szr31", "4", szr31},     {"szr32", "5", szr32},     {"szr41", "6", szr41},
+        {"szr42", "7", szr42},       {"szr51", "8", szr51},     {"szr61", "9", szr61},     {"szr81", "C", szr81},
+        {"szr82", "D", szr82},       {"szr91", "A", szr91},     {"szrf", "H", szrf},       {"szlelt1", "L", szlelt1},
+        {"sajat", "S", sajat},
+    });
+}
+
+QList<ChapterEntry> chained(QList<ChapterEntry> chapters)
+{
+    for (qsizetype at = 0; at + 1 < chapters.size(); ++at)
+        chapters[at].next = chapters[at + 1].form;
+    return chapters;
 }
 
 Forms editorsOf(const QList<ChapterEntry> &chapters)
 {
     Forms forms;
     for (const ChapterEntry &entry : chapters)
-        forms.insert(entry.form, [declare = entry.declare](Program &program) { chapter::edit(program, declare()); });
+        forms.insert(entry.form, [entry](Program &program) { chapter::edit(program, entry.declare()); });
     return forms;
+}
+
+QList<Pad> withMarks(QList<Pad> menu, const QList<ChapterEntry> &chapters)
+{
+    for (Pad &pad : menu) {
+        for (Bar &bar : pad.bars) {
+            const auto entry = std::ranges::find(chapters, bar.form, &ChapterEntry::form);
+            if (entry != chapters.end())
+                bar.lap = entry->flags + "00";
+        }
+    }
+    return menu;
 }
 
 QString chapterProposal(Conversion &conversion, const QString &form, const QString &memo)

@@ -4,8 +4,12 @@
 
 QList<ChapterEntry> cashChapters()
 {
-    return {
-        {"p01bevez", p01bevez}, {"p02szab", p02szab}, {"p03szab", p03szab},
-        {"p04fb", p04fb},       {"p05szab", p05szab}, {"p06szab", p06szab},
-    };
+    return chained({
+        {"p01bevez", "P1", p01bevez},
+        {"p02szab", "P2", p02szab},
+        {"p03szab", "P3", p03szab},
+        {"p04fb", "P4", p04fb},
+        {"p05szab", "P5", p05szab},
+        {"p06szab", "P6", p06szab},
+    });
 }

@@ -1,4 +1,5 @@
 #include "assembly.h"
+#include "chapters.h"
 #include "clients/nyito1.h"
 #include "edition2020/docnyom.h"
 #include "edition2020/mentr.h"
@@ -62,5 +63,5 @@ Assembly zentavir20()
     forms.insert(printingForms20());
     forms.insert(ownForms());
     forms.insert("nyito1", nyito1);
-    return {edition, mainMenu(), forms};
+    return {edition, withMarks(mainMenu(), policyChapters()), forms};
 }

@@ -54,5 +54,5 @@ Assembly zentavir24()
     forms.insert(editorsOf(cashChapters()));
     forms.insert(printingForms24(cashChapters()));
     forms.insert(paperForms());
-    return {edition, mainMenu(), forms};
+    return {edition, withMarks(mainMenu(), policyChapters() + cashChapters()), forms};
 }

@@ -10,6 +10,9 @@ struct Flags
     EditionTag only = BothEditions;
 };
 
+// The rows as the firms' data sets have them, so they are written out rather than derived from the chapters: the
+// document order and the own chapter come last, the 2020 edition keeps rows that no chapter of its reads (P, Q, R),
+// and some chapters have a row beyond their last page (B14, 915, D14).
 // clang-format off
 constexpr Flags policyChapters[] = {
     {"B", 14}, {"K", 6}, {"E", 14}, {"F", 15, Only2024}, {"F", 14, Only2020}, {"G", 13},

@@ -85,6 +85,8 @@ public:
     {}
 
     QString of(const Inputs &in) const { return m_compose ? m_compose(in) : QString(); }
+    /// Whether it was given at all: an empty text is given.
+    bool isGiven() const { return bool(m_compose); }
 
 private:
     std::function<QString(const Inputs &)> m_compose;

@@ -66,6 +66,22 @@ TEST_F(CashFrame, RefusesAWrongDigitIgnoresEscAndChainsWithoutAnOpenedOnceRow)
     EXPECT_EQ(tabs()->tabTextColor(11), QColor(0, 128, 255));
 }
 
+TEST_F(CashFrame, EachChapterOpensTheOneAfterItAndTheLastNone)
+{
+    const auto toPreview = [this] {
+        while (user.text("command1") == "Kész / Lapoz")
+            user.click("command1");
+    };
+    open("p01bevez");
+    for (const char *next : {"p02szab", "p03szab", "p04fb", "p05szab", "p06szab"}) {
+        toPreview();
+        user.click("Következő képernyő");
+        ASSERT_EQ(user.formName(), next) << qPrintable(user.message());
+    }
+    toPreview();
+    EXPECT_EQ(user.text("command2"), "Vége a szövegnek");
+}
+
 TEST_F(CashFrame, AListIsFilledByKeyboardAndLosesItsRowsWithoutAKey)
 {
     open("p01bevez", "2.oldal");

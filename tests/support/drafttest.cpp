@@ -1,5 +1,6 @@
 #include "drafttest.h"
 
+#include "apps/chapters.h"
 #include "clients/createab.h"
 #include "shell/register.h"
 #include "shell/templates.h"
@@ -83,6 +84,16 @@ const Kind &named(const QList<const Kind *> &elements, const QString &field)
     return **found;
 }
 
+/// A chapter declared by itself, with the prefix of its rows that its place in the chain gives it.
+Chapter inChain(Chapter chapter)
+{
+    const QList<ChapterEntry> chapters = policyChapters() + cashChapters();
+    const auto entry = std::ranges::find(chapters, chapter.form, &ChapterEntry::form);
+    if (chapter.flags.isEmpty() && entry != chapters.end())
+        chapter.flags = entry->flags;
+    return chapter;
+}
+
 } // namespace
 
 QList<const Box *> boxesOf(const Chapter &declaration)
@@ -110,7 +121,7 @@ Draft &DraftTest::open(const Chapter &chapter, const Cells &client, Templates te
     ceg.append(Cells{{"bmod", 1}, {"merleg", 1}, {"ermod16", 1}, {"ermod", 1}} + client);
 
     const Table shipped = folder.subfolder(m_edition->templateFolder).read(chapter.templates);
-    m_draft = std::make_unique<Draft>(chapter, *m_edition, ceg.record(), pev, data,
+    m_draft = std::make_unique<Draft>(inChain(chapter), *m_edition, ceg.record(), pev, data,
                                       templates == Markers        ? asMarkers(shipped)
                                       : templates == ShippedOrGap ? withGapsShown(shipped)
                                                                   : shipped);

@@ -138,12 +138,10 @@ Chapter bizrend()
     return {
         .form = "bizrend",
         .caption = chapterName,
-        .flags = "T",
         .code = "9101",
         .answerTable = "szbiz",
         .previewMemo = "szszb.s100",
         .templates = "biz",
-        .next = "szr11",
         .previewTakesFocus = [](const Inputs &) { return false; },
         .pages = pages(),
         .outline = nybiz1(),

@@ -216,12 +216,10 @@ Chapter kbeszkot()
     return {
         .form = "kbeszkot",
         .caption = "Merkavo - Beszámolási kötelezettség",
-        .flags = "B",
         .code = "1101",
         .answerTable = "beszkot",
         .previewMemo = "szbkot.b100",
         .templates = "bkot",
-        .next = "kkonyvk",
         .proposalCaption = "Eredeti szöveg visszaállítása",
         .previewTakesFocus = [](const Inputs &in) { return in.edition.has(Only2020); },
         .beforeProposals = answerAudit,

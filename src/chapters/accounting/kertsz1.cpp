@@ -195,12 +195,10 @@ Chapter kertsz1()
     return {
         .form = "kertsz1",
         .caption = "Merkavo - Értékelési szabályok / 1. képernyő",
-        .flags = "E",
         .code = "3101",
         .answerTable = "ertsz",
         .previewMemo = "szert.e100",
         .templates = "ert",
-        .next = "kertsz2",
         .pages = pages(),
         .outline = nyert(),
     };

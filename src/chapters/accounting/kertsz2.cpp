@@ -337,12 +337,10 @@ Chapter kertsz2()
     return {
         .form = "kertsz2",
         .caption = "Merkavo - Értékelési szabályok 2. képernyő",
-        .flags = "F",
         .code = "3201",
         .answerTable = "ertsz",
         .previewMemo = "szert.e200",
         .templates = "ert",
-        .next = "kertsz3",
         .previewTakesFocus = [](const Inputs &in) { return in.edition.has(Only2024); },
         .pages = pages(),
         .outline = nyert2(),

@@ -190,12 +190,10 @@ Chapter kertsz3()
     return {
         .form = "kertsz3",
         .caption = "Merkavo - Értékelési szabályok 3. képernyő",
-        .flags = "G",
         .code = "3301",
         .answerTable = "ertsz",
         .previewMemo = "szert.e300",
         .templates = "ert",
-        .next = "bizrend",
         .previewTakesFocus = [](const Inputs &) { return false; },
         .pages = pages(),
         .outline = nyert3(),

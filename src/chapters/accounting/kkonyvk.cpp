@@ -88,12 +88,10 @@ Chapter kkonyvk()
     return {
         .form = "kkonyvk",
         .caption = "Merkavo - Könyvvezetési kötelezettség",
-        .flags = "K",
         .code = "2101",
         .answerTable = "konyvkot",
         .previewMemo = "szkkot.k100",
         .templates = "kkot",
-        .next = "kertsz1",
         .proposalCaption = "Eredeti szöveg visszaállítása",
         .pages = pages(),
         .outline = nykkot(),

@@ -283,12 +283,10 @@ Chapter szr11()
     return {
         .form = "szr11",
         .caption = "Számlarend - 1. számlaosztály / 1. képernyő",
-        .flags = "1",
         .code = "4101",
         .answerTable = "szrend11",
         .previewMemo = "szszr11.s100",
         .templates = "sz11",
-        .next = "szr12",
         .pages = pages(),
         .outline = nysz11(),
     };

@@ -171,12 +171,10 @@ Chapter szr12()
     return {
         .form = "szr12",
         .caption = "Számlarend - 1. számlaosztály / 2. képernyő",
-        .flags = "2",
         .code = "4201",
         .answerTable = "szrend11",
         .previewMemo = "szszr11.s200",
         .templates = "sz11",
-        .next = "szr21",
         .pages = pages(),
         .outline = nysz12(),
     };

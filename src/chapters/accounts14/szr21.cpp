@@ -167,12 +167,10 @@ Chapter szr21()
     return {
         .form = "szr21",
         .caption = "Számlarend - 2 .számlaosztály / 1. képernyő",
-        .flags = "3",
         .code = "4301",
         .answerTable = "szrend2",
         .previewMemo = "szszr2.s100",
         .templates = "sz2",
-        .next = "szr31",
         .pages = pages(),
         .outline = nysz21(),
     };

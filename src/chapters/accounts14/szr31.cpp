@@ -228,12 +228,10 @@ Chapter szr31()
     return {
         .form = "szr31",
         .caption = "Számlarend - 3. számlaosztály / 1. képernyő",
-        .flags = "4",
         .code = "4401",
         .answerTable = "szrend3",
         .previewMemo = "szszr3.s100",
         .templates = "sz3",
-        .next = "szr32",
         .pages = pages(),
         .outline = nysz31(),
     };

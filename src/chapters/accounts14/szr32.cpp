@@ -72,12 +72,10 @@ Chapter szr32()
     return {
         .form = "szr32",
         .caption = "Számlarend - 3. számlaosztály / 2. képernyő",
-        .flags = "5",
         .code = "4501",
         .answerTable = "szrend3",
         .previewMemo = "szszr3.s200",
         .templates = "sz3",
-        .next = "szr41",
         .pages = pages(),
         .outline = nysz32(),
     };

@@ -203,12 +203,10 @@ Chapter szr41()
     return {
         .form = "szr41",
         .caption = "Számlarend - 4. számlaosztály / 1. képernyő",
-        .flags = "6",
         .code = "4601",
         .answerTable = "szrend4",
         .previewMemo = "szszr4.s100",
         .templates = "sz4",
-        .next = "szr42",
         .pages = pages(),
         .outline = nysz41(),
     };

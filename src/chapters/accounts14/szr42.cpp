@@ -120,12 +120,10 @@ Chapter szr42()
     return {
         .form = "szr42",
         .caption = "Számlarend - 4. számlaosztály / 2. képernyő",
-        .flags = "7",
         .code = "4701",
         .answerTable = "szrend4",
         .previewMemo = "szszr4.s200",
         .templates = "sz4",
-        .next = "szr51",
         .pages = pages(),
         .outline = nysz42(),
     };

@@ -252,12 +252,10 @@ Chapter szr51()
     return {
         .form = "szr51",
         .caption = "Számlarend - 5. számlaosztály ",
-        .flags = "8",
         .code = "4801",
         .answerTable = "szrend5",
         .previewMemo = "szszr5.s100",
         .templates = "sz5",
-        .next = "szr61",
         .pages = pages(),
         .outline = nysz51(),
     };

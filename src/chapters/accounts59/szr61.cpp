@@ -8,12 +8,10 @@ Chapter szr61()
     return {
         .form = "szr61",
         .caption = "Számlarend - 6-7. számlaosztály ",
-        .flags = "9",
         .code = "4901",
         .answerTable = "szrend6",
         .previewMemo = "szszr6.s100",
         .templates = "sz6",
-        .next = "szr81",
         .pages = accounts::freePages(
             {Heading{"6-7. számlaosztály  "}, Subheading{"Vezetői információhoz szükséges számlák"},
              Prompt{"Ezekhez a számlaosztályokhoz a program nem javasol szöveget. A 14 oldalon leírhatja mindazt, amit "

@@ -157,12 +157,10 @@ Chapter szr81()
     return {
         .form = "szr81",
         .caption = "Számlarend - 8. számlaosztály / 1. képernyő",
-        .flags = "C",
         .code = "5001",
         .answerTable = "szrend8",
         .previewMemo = "szszr8.s100",
         .templates = "sz8",
-        .next = "szr82",
         .pages = pages(),
         .outline = nysz81(),
     };

@@ -157,12 +157,10 @@ Chapter szr82()
     return {
         .form = "szr82",
         .caption = "Számlarend - 8. számlaosztály / 2. képernyő",
-        .flags = "D",
         .code = "5101",
         .answerTable = "szrend8",
         .previewMemo = "szszr8.s200",
         .templates = "sz8",
-        .next = "szr91",
         .pages = pages(),
         .outline = nysz82(),
     };

@@ -241,7 +241,6 @@ Chapter szr91()
     return {
         .form = "szr91",
         .caption = "Számlarend - 9. számlaosztály",
-        .flags = "A",
         .code = "5201",
         .answerTable = "szrend9",
         .previewMemo = "szszr9.s100",

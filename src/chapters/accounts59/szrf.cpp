@@ -47,12 +47,10 @@ Chapter szrf()
     return {
         .form = "szrf",
         .caption = "Számlarend - Függelék",
-        .flags = "H",
         .code = "5301",
         .answerTable = "szrend9",
         .previewMemo = "szszr9.s200",
         .templates = "sz9",
-        .next = "szlelt1",
         .refusal = refusal,
         .pages = pages(),
         .outline = nyszf(),

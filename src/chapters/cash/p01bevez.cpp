@@ -329,12 +329,10 @@ Chapter p01bevez()
     Chapter introduction = framed({
         .form = "p01bevez",
         .caption = "Pénzkezelési szabályzat   -   Bevezető rész",
-        .flags = "P1",
         .code = "7101",
         .answerTable = "bevezet",
         .previewMemo = "szbevez.ny1",
         .templates = "p01sz",
-        .next = "p02szab",
         .atOpening = takeSeatFromRegister,
         .pages = pages(),
         .outline = renderings(nyp01(), sz01()),

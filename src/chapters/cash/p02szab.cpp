@@ -530,12 +530,10 @@ Chapter p02szab()
     return framed({
         .form = "p02szab",
         .caption = "Általános pénzkezelési szabályok   /    1",
-        .flags = "P2",
         .code = "7201",
         .answerTable = "pszab",
         .previewMemo = "szszab.ny1",
         .templates = "p02sz",
-        .next = "p03szab",
         .atOpening = fills("helyseg2") + fills("pmosm"),
         .unstored = {certificate},
         .pages = pages(),

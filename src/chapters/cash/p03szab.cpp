@@ -198,12 +198,10 @@ Chapter p03szab()
     return framed({
         .form = "p03szab",
         .caption = "Általános pénzkezelési szabályok   /    2",
-        .flags = "P3",
         .code = "7301",
         .answerTable = "pszab",
         .previewMemo = "szszab.ny2",
         .templates = "p03sz",
-        .next = "p04fb",
         .pages = pages(),
         .outline = renderings(nyp03(), sz03()),
     });

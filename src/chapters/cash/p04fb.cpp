@@ -405,12 +405,10 @@ Chapter p04fb()
     return framed({
         .form = "p04fb",
         .caption = "Általános pénzkezelési szabályok   /    3",
-        .flags = "P4",
         .code = "7401",
         .answerTable = "fuvbolt",
         .previewMemo = "szfb.ny1",
         .templates = "p04sz",
-        .next = "p05szab",
         .atOpening = fills("pszab.zaro3"),
         .unstored = {driverJustNamed},
         .pages = pages(),

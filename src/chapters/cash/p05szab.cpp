@@ -206,12 +206,10 @@ Chapter p05szab()
     Chapter declaration = framed({
         .form = "p05szab",
         .caption = "Általános pénzkezelési szabályok   /    4",
-        .flags = "P5",
         .code = "7501",
         .answerTable = "pszab2",
         .previewMemo = "szszab2.ny1",
         .templates = "p05sz",
-        .next = "p06szab",
         .pages = pages(),
         .outline = renderings(nyp05(), sz05()),
     });

@@ -199,7 +199,6 @@ Chapter p06szab()
     return framed({
         .form = "p06szab",
         .caption = "Bankszámlán történő pénzforgalom",
-        .flags = "P6",
         .code = "7601",
         .answerTable = "bankforg",
         .previewMemo = "szszab2.ny2",

@@ -387,13 +387,13 @@ struct Chapter
 
     QString form;    ///< its name
     QString caption; ///< its window's title
-    QString flags;   ///< the prefix of its rows in `kesz`
+    QString flags;   ///< the prefix of its rows in `kesz`, which its place in the chain gives
     QString code;    ///< `cskod` of its print lines
     QString answerTable;
     QString previewMemo; ///< as "szbkot.b100"
     QString templates;   ///< the template table
 
-    Wording next;    ///< the form that "Következő képernyő" opens; empty for none
+    Wording next;    ///< the form that "Következő képernyő" opens; unless told, the one after it in the chain
     Wording refusal; ///< when it is not empty the user is told so, and the form does not open
 
     Frame frame;

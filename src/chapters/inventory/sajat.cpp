@@ -8,7 +8,6 @@ Chapter sajat()
     return {
         .form = "sajat",
         .caption = "Saját fejezet",
-        .flags = "S",
         .code = "8101",
         .answerTable = "szsaj",
         .previewMemo = "szszsaj.s100",

@@ -134,12 +134,10 @@ Chapter szlelt1()
     return {
         .form = "szlelt1",
         .caption = "LELTÁROZÁS",
-        .flags = "L",
         .code = "6101",
         .answerTable = "szlelt",
         .previewMemo = "szszl.s100",
         .templates = "szl",
-        .next = "sajat",
         .leftInPreview = Chapter::Nothing,
         .pages = pages(),
         .outline = nyszl1(),
