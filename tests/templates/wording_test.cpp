@@ -14,10 +14,10 @@ const QStringList restatedOptions{"dönthet",
                                   "számviteli politikájában így dönt",
                                   "ha a számviteli politika külön nem rendelkezik"};
 
-TEST(TemplateTexts, OfTheFirstChaptersDecideRatherThanRestateAnOption)
+TEST(TemplateTexts, StateTheCompanysChoiceInsteadOfOfferingIt)
 {
     for (const QString folder : {"MINTA24", "MINTA20"}) {
-        for (const QString table : {"bkot", "kkot", "ert", "biz"}) {
+        for (const QString table : {"bkot", "kkot", "ert", "biz", "sz11", "sz2", "szl"}) {
             const QString path = inBuild("program/" + folder + u'/' + table + ".dbf");
             const Table rows = readTable(path);
             ASSERT_FALSE(rows.isEmpty()) << path.toStdString();
