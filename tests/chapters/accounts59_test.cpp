@@ -290,12 +290,22 @@ TEST_P(Classes5To9, TheAppendixFollowsTheClientsStatements)
     EXPECT_EQ(plain() + rich(), "¶");
 }
 
-// The proposed chapters as they print, whatever is ticked: a list follows a colon, and a posting fits the print line.
-// The class 8 second screen alone may put its last item, a whole clause, straight under its spaced heading.
-TEST_P(Classes5To9, ShippedTextsIntroduceEveryListAndKeepPostingsWithinTheLine)
+// The proposed chapters as they print, whatever is ticked: a list follows a colon, a posting fits the print line, and
+// no sentence offers the company a choice that the policy is there to make. The class 8 second screen alone may put
+// its last item, a whole clause, straight under its spaced heading.
+TEST_P(Classes5To9, ShippedTextsIntroduceEveryListKeepPostingsWithinTheLineAndDecide)
 {
     static const QRegularExpression spaced("^\\S( +\\S)+$");
+    const QStringList offers{"dönthet",
+                             "képezhet",
+                             "kimutathatja",
+                             "elhatárolhatja",
+                             "választhatja",
+                             "számviteli politikájában így dönt",
+                             "ha a számviteli politika külön nem rendelkezik"};
     const auto check = [&] {
+        for (const QString &offer : offers)
+            EXPECT_FALSE(plain().contains(offer, Qt::CaseInsensitive)) << offer.toStdString();
         const QStringList lines = plain().split(u'¶');
         for (qsizetype at = 1; at < lines.size(); ++at) {
             const QString line = lines[at].trimmed(), before = lines[at - 1].trimmed();
