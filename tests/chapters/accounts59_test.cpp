@@ -2,6 +2,8 @@
 #include "platform/tables/workspace.h"
 #include "support/drafttest.h"
 
+#include <QRegularExpression>
+
 using outline::szov;
 
 namespace {
@@ -286,6 +288,42 @@ TEST_P(Classes5To9, TheAppendixFollowsTheClientsStatements)
                       "[justified times 12 normal]<page>");
     keepOnly({});
     EXPECT_EQ(plain() + rich(), "¶");
+}
+
+// The proposed chapters as they print, whatever is ticked: a list follows a colon, a posting fits the print line, and
+// no sentence offers the company a choice that the policy is there to make. The class 8 second screen alone may put
+// its last item, a whole clause, straight under its spaced heading.
+TEST_P(Classes5To9, ShippedTextsIntroduceEveryListKeepPostingsWithinTheLineAndDecide)
+{
+    static const QRegularExpression spaced("^\\S( +\\S)+$");
+    const QStringList offers{"dönthet",
+                             "képezhet",
+                             "kimutathatja",
+                             "elhatárolhatja",
+                             "választhatja",
+                             "számviteli politikájában így dönt",
+                             "ha a számviteli politika külön nem rendelkezik"};
+    const auto check = [&] {
+        for (const QString &offer : offers)
+            EXPECT_FALSE(plain().contains(offer, Qt::CaseInsensitive)) << offer.toStdString();
+        const QStringList lines = plain().split(u'¶');
+        for (qsizetype at = 1; at < lines.size(); ++at) {
+            const QString line = lines[at].trimmed(), before = lines[at - 1].trimmed();
+            if (line.startsWith("- ") && !before.startsWith("- ") && !spaced.match(before).hasMatch()) {
+                EXPECT_TRUE(before.endsWith(u':')) << before.toStdString() << " / " << line.toStdString();
+            }
+            if (line.startsWith("T ") || line.startsWith("K ")) {
+                EXPECT_LE(lines[at].size(), 76) << lines[at].toStdString();
+            }
+        }
+    };
+    for (const chapter::Chapter &declaration : {szr51(), szr81(), szr82(), szr91(), szrf()}) {
+        SCOPED_TRACE(declaration.form.toStdString());
+        for (const int type : {1, 2}) {
+            open(declaration, {{"merleg", type}, {"ermod16", type}}, Shipped);
+            varyAnswers(check);
+        }
+    }
 }
 
 TEST_P(Classes5To9, TheAppendixLocksTheMenuAndRefusesOtherReports)
