@@ -1,5 +1,6 @@
 #include "chapters/accounts14/accounts14.h"
 #include "support/drafttest.h"
+#include "support/wording.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -403,9 +404,7 @@ TEST_P(Classes1To4, EveryShippedPostingNamesASampleAccountWithinThePrintLine)
     const auto check = [&] {
         for (const Text *text : allOf<Text>(draft().chapter())) {
             const QString proposal = text->proposal ? text->proposal(draft().in()).value_or("") : "";
-            for (const QString &line : proposal.split(QRegularExpression("[\r\n]+"))) {
-                if (!line.startsWith("T ") && !line.startsWith("K "))
-                    continue;
+            for (const QString &line : postingLines(proposal)) {
                 ASSERT_LE(line.size(), 76) << text->field.toStdString() << ": " << line.toStdString();
                 ASSERT_TRUE(posting.match(line).hasMatch()) << text->field.toStdString() << ": " << line.toStdString();
             }

@@ -1,6 +1,7 @@
 #include "chapters/accounts59/accounts59.h"
 #include "platform/tables/workspace.h"
 #include "support/drafttest.h"
+#include "support/wording.h"
 
 #include <QRegularExpression>
 
@@ -296,15 +297,8 @@ TEST_P(Classes5To9, TheAppendixFollowsTheClientsStatements)
 TEST_P(Classes5To9, ShippedTextsIntroduceEveryListKeepPostingsWithinTheLineAndDecide)
 {
     static const QRegularExpression spaced("^\\S( +\\S)+$");
-    const QStringList offers{"dönthet",
-                             "képezhet",
-                             "kimutathatja",
-                             "elhatárolhatja",
-                             "választhatja",
-                             "számviteli politikájában így dönt",
-                             "ha a számviteli politika külön nem rendelkezik"};
     const auto check = [&] {
-        for (const QString &offer : offers)
+        for (const QString &offer : restatedOptions)
             EXPECT_FALSE(plain().contains(offer, Qt::CaseInsensitive)) << offer.toStdString();
         const QStringList lines = plain().split(u'¶');
         for (qsizetype at = 1; at < lines.size(); ++at) {
@@ -312,10 +306,9 @@ TEST_P(Classes5To9, ShippedTextsIntroduceEveryListKeepPostingsWithinTheLineAndDe
             if (line.startsWith("- ") && !before.startsWith("- ") && !spaced.match(before).hasMatch()) {
                 EXPECT_TRUE(before.endsWith(u':')) << before.toStdString() << " / " << line.toStdString();
             }
-            if (line.startsWith("T ") || line.startsWith("K ")) {
-                EXPECT_LE(lines[at].size(), 76) << lines[at].toStdString();
-            }
         }
+        for (const QString &posting : postingLines(plain()))
+            EXPECT_LE(posting.size(), 76) << posting.toStdString();
     };
     for (const chapter::Chapter &declaration : {szr51(), szr81(), szr82(), szr91(), szrf()}) {
         SCOPED_TRACE(declaration.form.toStdString());
