@@ -21,13 +21,13 @@ class Milestones
 public:
     Milestones(const Edition &edition, std::function<void(int)> show)
         : m_show(std::move(show))
-        , m_lepes(edition.has(Only2024) ? 3 : 5)
+        , m_lepes(edition.rebuildStep)
     {
         m_names = {"kesz", "csopfej", "nyom", "mfokszam", "ceg", "ert", "kkot", "sz11", "sz2", "sz3",
                    "sz4",  "sz5",     "sz6",  "sz8",      "sz9", "szl", "szp",  "szp2", "saj"};
-        if (edition.has(Only2024))
+        if (edition.hasCashPolicy)
             m_names += {"bankok", "bankkulf", "pkez", "valtop", "elojog", "bankforg", "p03sz", "p06sz"};
-        m_last = m_names.size() + (edition.has(Only2024) ? 2 : 1);
+        m_last = m_names.size() + (edition.hasCashPolicy ? 2 : 1);
         m_names += containerName;
     }
 
@@ -114,7 +114,7 @@ void rebuild(const Folder &dataSet, const Folder &pakonyv, const Origin &origin,
     milestones.passed("ceg");
     retagTemplates(policyTemplates);
     std::ranges::for_each(cashTables, tryToOpen);
-    if (origin.edition.has(Only2024))
+    if (origin.edition.hasCashPolicy)
         retagTemplates(cashTemplates);
 
     milestones.passed(containerName);
