@@ -260,7 +260,8 @@ TEST_P(Classes1To4, Class3Text)
     mapAccount("39", "35");
     open(szr31());
     nameEveryText();
-    const QString opening = printed(szov(1, 6)) + "35. A k t í v   i d ő b e l i   e l h a t á r o l á s o k¶¶¶";
+    const QString opening = printed({"szov1", "szov2", "szov3", "szov5", "szov6"})
+                            + "35. A k t í v   i d ő b e l i   e l h a t á r o l á s o k¶¶¶";
     const QString groups = "391. B e v é t e l   a k t í v   i d ő b e l i   e l h a t á r o l á s a¶¶"
                            "A bevétel aktív időbeli elhatárolása számlán kell megnyitni¶szov8¶szov9¶szov10¶¶"
                            "392. K ö l t s é g e k   é s   r á f o r d í t á s o k¶"
