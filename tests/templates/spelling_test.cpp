@@ -63,23 +63,6 @@ TEST(TemplateTexts, AreSpeltRight)
     }
 }
 
-// The policy is where the company makes the choices that the Act leaves to it, so its texts state them.
-TEST(TemplateTexts, StateTheChoiceInsteadOfTheOption)
-{
-    static const QRegularExpression option(
-        R"((?<!\p{L})(dönthet|képezhet|kimutathatja|elhatárolhatja|választhatja)(?!\p{L})|számviteli politikájában így dönt|)"
-        R"(számviteli politika külön nem rendelkezik)");
-    for (const QString table : {"sz3", "sz4"}) {
-        const QStringList texts = shippedTexts(table);
-        EXPECT_FALSE(texts.isEmpty()) << table.toStdString();
-        for (const QString &text : texts) {
-            if (const QRegularExpressionMatch match = option.match(text); match.hasMatch())
-                ADD_FAILURE() << table.toStdString() << ": "
-                              << text.mid(std::max<qsizetype>(0, match.capturedStart() - 60), 120).toStdString();
-        }
-    }
-}
-
 TEST(TemplateTexts, KeepTheirAcceptedWordsSorted)
 {
     const QStringList words = acceptedWords();

@@ -8,7 +8,8 @@ namespace {
 TEST(TemplateTexts, StateTheCompanysChoiceInsteadOfOfferingIt)
 {
     for (const QString folder : {"MINTA24", "MINTA20"}) {
-        for (const QString table : {"bkot", "kkot", "ert", "biz", "sz11", "sz2", "szl", "sz5", "sz6", "sz8", "sz9"}) {
+        for (const QString table :
+             {"bkot", "kkot", "ert", "biz", "sz11", "sz2", "sz3", "sz4", "sz5", "sz6", "sz8", "sz9", "szl"}) {
             const QString path = inBuild("program/" + folder + u'/' + table + ".dbf");
             const Table rows = readTable(path);
             ASSERT_FALSE(rows.isEmpty()) << path.toStdString();
