@@ -1,7 +1,9 @@
 #include "chapters/accounts14/accounts14.h"
 #include "support/drafttest.h"
+#include "support/wording.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 using namespace chapter;
 using outline::szov;
@@ -258,7 +260,8 @@ TEST_P(Classes1To4, Class3Text)
     mapAccount("39", "35");
     open(szr31());
     nameEveryText();
-    const QString opening = printed(szov(1, 6)) + "35. A k t í v   i d ő b e l i   e l h a t á r o l á s o k¶¶¶";
+    const QString opening = printed({"szov1", "szov2", "szov3", "szov5", "szov6"})
+                            + "35. A k t í v   i d ő b e l i   e l h a t á r o l á s o k¶¶¶";
     const QString groups = "391. B e v é t e l   a k t í v   i d ő b e l i   e l h a t á r o l á s a¶¶"
                            "A bevétel aktív időbeli elhatárolása számlán kell megnyitni¶szov8¶szov9¶szov10¶¶"
                            "392. K ö l t s é g e k   é s   r á f o r d í t á s o k¶"
@@ -392,6 +395,26 @@ TEST_P(Classes1To4, EveryShippedTextThatAProposalReadsHasWords)
             open(declaration, {}, ShippedOrGap);
             varyAnswers(check);
         }
+    }
+}
+
+TEST_P(Classes1To4, EveryShippedPostingNamesASampleAccountWithinThePrintLine)
+{
+    // A key that the sample chart lacks comes out bare, with no point behind it (2020 edition: as nothing).
+    static const QRegularExpression posting(R"(^[TK] (\S+\. *\S.*| {9}\S.*)$)");
+    const auto check = [&] {
+        for (const Text *text : allOf<Text>(draft().chapter())) {
+            const QString proposal = text->proposal ? text->proposal(draft().in()).value_or("") : "";
+            for (const QString &line : postingLines(proposal)) {
+                ASSERT_LE(line.size(), 76) << text->field.toStdString() << ": " << line.toStdString();
+                ASSERT_TRUE(posting.match(line).hasMatch()) << text->field.toStdString() << ": " << line.toStdString();
+            }
+        }
+    };
+    for (const Chapter &declaration : {szr11(), szr12(), szr21(), szr31(), szr32(), szr41(), szr42()}) {
+        SCOPED_TRACE(declaration.form.toStdString());
+        open(declaration, {}, Shipped);
+        varyAnswers(check);
     }
 }
 

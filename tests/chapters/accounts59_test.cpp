@@ -1,6 +1,9 @@
 #include "chapters/accounts59/accounts59.h"
 #include "platform/tables/workspace.h"
 #include "support/drafttest.h"
+#include "support/wording.h"
+
+#include <QRegularExpression>
 
 using outline::szov;
 
@@ -286,6 +289,34 @@ TEST_P(Classes5To9, TheAppendixFollowsTheClientsStatements)
                       "[justified times 12 normal]<page>");
     keepOnly({});
     EXPECT_EQ(plain() + rich(), "¶");
+}
+
+// The proposed chapters as they print, whatever is ticked: a list follows a colon, a posting fits the print line, and
+// no sentence offers the company a choice that the policy is there to make. The class 8 second screen alone may put
+// its last item, a whole clause, straight under its spaced heading.
+TEST_P(Classes5To9, ShippedTextsIntroduceEveryListKeepPostingsWithinTheLineAndDecide)
+{
+    static const QRegularExpression spaced("^\\S( +\\S)+$");
+    const auto check = [&] {
+        for (const QString &offer : restatedOptions)
+            EXPECT_FALSE(plain().contains(offer, Qt::CaseInsensitive)) << offer.toStdString();
+        const QStringList lines = plain().split(u'¶');
+        for (qsizetype at = 1; at < lines.size(); ++at) {
+            const QString line = lines[at].trimmed(), before = lines[at - 1].trimmed();
+            if (line.startsWith("- ") && !before.startsWith("- ") && !spaced.match(before).hasMatch()) {
+                EXPECT_TRUE(before.endsWith(u':')) << before.toStdString() << " / " << line.toStdString();
+            }
+        }
+        for (const QString &posting : postingLines(plain()))
+            EXPECT_LE(posting.size(), 76) << posting.toStdString();
+    };
+    for (const chapter::Chapter &declaration : {szr51(), szr81(), szr82(), szr91(), szrf()}) {
+        SCOPED_TRACE(declaration.form.toStdString());
+        for (const int type : {1, 2}) {
+            open(declaration, {{"merleg", type}, {"ermod16", type}}, Shipped);
+            varyAnswers(check);
+        }
+    }
 }
 
 TEST_P(Classes5To9, TheAppendixLocksTheMenuAndRefusesOtherReports)

@@ -65,8 +65,10 @@ TEST_P(EveryChapter, PrintsEachOfItsTextsOnceInBothRenderings)
             varyAnswers(count);
         }
         for (const Text *text : allOf<Text>(draft().chapter())) {
-            EXPECT_EQ(mostPlain[text->field], 1) << text->field.toStdString();
-            EXPECT_EQ(mostRich[text->field], 1) << text->field.toStdString();
+            // The text for a Hungarian branch is kept for the user to copy from; no document prints it.
+            const int times = declaration.form == "szr31" && text->field == "szov4" ? 0 : 1;
+            EXPECT_EQ(mostPlain[text->field], times) << text->field.toStdString();
+            EXPECT_EQ(mostRich[text->field], times) << text->field.toStdString();
         }
     });
 }

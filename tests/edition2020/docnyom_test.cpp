@@ -68,10 +68,11 @@ TEST_F(Docnyom, HoldsEveryTextOfTheRtfInItsOrder)
     QList<QStringList> documents = paragraphsOf({folder.pathOf("policy.rtf"), make()});
     const QString text = documents[1].join(u'\n');
     for (const QString part :
-         {"1111 Budapest Fő u. 1.", "Adószám: 12345678-2-41", "\n2020.03.15.\n", "<szrend3.szov4>", "<szrend3.szov28>",
-          "<szrend9.szov1>", "<szrend9.szov20>", R"(Pénztár {ő} \par)",
-          "<ertsz.szov10>\n\n<ertsz.szov3>\n\n\n<ertsz.szov11>", "<szrend9.szov12>\n\n\n97. P é n z ü g y i "})
+         {"1111 Budapest Fő u. 1.", "Adószám: 12345678-2-41", "\n2020.03.15.\n", "<szrend3.szov28>", "<szrend9.szov1>",
+          "<szrend9.szov20>", R"(Pénztár {ő} \par)", "<ertsz.szov10>\n\n<ertsz.szov3>\n\n\n<ertsz.szov11>",
+          "<szrend9.szov12>\n\n\n97. P é n z ü g y i "})
         EXPECT_THAT(text, Holds(part));
+    EXPECT_THAT(text, Not(Holds("<szrend3.szov4>")));
 
     for (QStringList &paragraphs : documents) {
         paragraphs = paragraphs.mid(paragraphs.indexOf(QRegularExpression(".*Készült a .*")));

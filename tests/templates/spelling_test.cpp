@@ -16,20 +16,29 @@ QStringList documentWords(const QFileInfo &source)
     return wordsOf(QString::fromUtf8(readFile(source.filePath())).remove(markup));
 }
 
+/// The texts that both editions ship in a template table.
+QStringList shippedTexts(const QString &table)
+{
+    QStringList texts;
+    for (const QString folder : {"MINTA24", "MINTA20"}) {
+        const QString path = inBuild("program/" + folder + u'/' + table + ".dbf");
+        if (!QFile::exists(path))
+            continue;
+        for (const Record &row : readTable(path)) {
+            for (const Value &cell : row.values().sliced(1))
+                texts += cell.text();
+        }
+    }
+    return texts;
+}
+
 /// The words that both editions get from a template table's source, without placeholders.
 QStringList templateWords(const QFileInfo &source)
 {
     static const QRegularExpression placeholder("&[^&\\s]*&");
     QStringList words;
-    for (const QString folder : {"MINTA24", "MINTA20"}) {
-        const QString path = inBuild("program/" + folder + u'/' + source.completeBaseName() + ".dbf");
-        if (!QFile::exists(path))
-            continue;
-        for (const Record &row : readTable(path)) {
-            for (const Value &cell : row.values().sliced(1))
-                words += wordsOf(cell.text().replace(placeholder, "0"));
-        }
-    }
+    for (QString text : shippedTexts(source.completeBaseName()))
+        words += wordsOf(text.replace(placeholder, "0"));
     return words;
 }
 

@@ -204,7 +204,8 @@ Outline nysz31()
 {
     return {
         classTitle(3, indented(20, "(F o r g ó e s z k ö z ö k   II.)"), "Forgóeszközök II."),
-        Body{memos(szov(1, 6)),
+        // The branch's text of page 4 is kept for the user, but no document prints it.
+        Body{memos({"szov1", "szov2", "szov3", "szov5", "szov6"}),
              If{anyText(accruals), groupLine("39", "A k t í v   i d ő b e l i   e l h a t á r o l á s o k", 3)},
              Topic{groupLine("391", "B e v é t e l   a k t í v   i d ő b e l i   e l h a t á r o l á s a"),
                    Sentence{"A bevétel aktív időbeli elhatárolása számlán kell megnyitni", 1},

@@ -14,8 +14,8 @@ Items yearEndStock()
     return {
         {"l21", "A beszerzéskor anyagköltségként elszámolt, de az év végén még készleten lévő anyagok értékét a leltár alapján "
                 "a 2. számlaosztály számláira kell átvezetni.", stored("02", 2)},
-        {"l22", "A 2. számlaosztályban elszámolt beszerzésekből a felhasznált anyagok értékét az év végén, a leltár alapján "
-                "az 51. számlacsoport megfelelő számlájára kell átvezetni.", stored("02", 3)},
+        {"l22", "A 2. számlaosztályban folyamatosan nyilvántartott beszerzésekből a felhasznált anyagok értékét a "
+                "készletnyilvántartás feladása alapján kell az 51. számlacsoport megfelelő számlájára átvezetni.", stored("02", 3)},
     };
 }
 
