@@ -162,6 +162,19 @@ QString indented(int blanks, const QString &text)
     return QString(blanks, u' ') + text;
 }
 
+QString spaced(const QString &heading, const Spacing &spacing)
+{
+    QString lines = ritkit(heading);
+    if (!spacing.blankAtEnd)
+        lines.replace(" " + crlf, crlf);
+    return breaks(spacing.before) + indented(spacing.indent, lines) + breaks(spacing.after - 1);
+}
+
+Title spacedTitle(const QString &heading, const Spacing &spacing, const Format &format, int then)
+{
+    return {spaced(heading, spacing), heading, format, then};
+}
+
 Body::Body(std::initializer_list<Node> items)
     : items(items)
 {}

@@ -43,6 +43,18 @@ QString breaks(int count);
 /// The text behind so many blanks.
 QString indented(int blanks, const QString &text);
 
+/// Where a letter-spaced heading stands in the plain text.
+struct Spacing
+{
+    int before = 0;          ///< line ends before it
+    int indent = 0;          ///< blanks before its first line
+    int after = 1;           ///< line ends after it, one at least
+    bool blankAtEnd = false; ///< the blank that follows its last character on a line is kept
+};
+
+/// The heading letter-spaced by `ritkit`, as the plain text has it.
+QString spaced(const QString &heading, const Spacing &spacing);
+
 // What a Body is made of.
 
 /// A page's text; left out when it is empty.
@@ -76,6 +88,9 @@ struct Title
     Format format = formats::left;
     int then = 1; ///< empty paragraphs after the rich one
 };
+
+/// A heading whose plain form is its text letter-spaced.
+Title spacedTitle(const QString &heading, const Spacing &spacing, const Format &format = formats::left, int then = 1);
 
 /// Rich text only: empty paragraphs.
 struct Gap

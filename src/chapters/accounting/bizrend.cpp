@@ -98,31 +98,29 @@ std::vector<Page> pages()
 Outline nybiz1()
 {
     return {
-        Title{breaks(2) + indented(23, "B I Z O N Y L A T I   R E N D ") + breaks(3), chapterName, formats::chapter, 2},
+        Title{spaced("BIZONYLATI REND", {.before = 2, .indent = 23, .after = 3, .blankAtEnd = true}), chapterName,
+              formats::chapter, 2},
 
-        Title{indented(2, "B i z o n y l a t i   e l v   é s   b i z o n y l a t i   f e g y e l e m") + breaks(3),
-              "Bizonylati elv és bizonylati fegyelem", formats::centred, 2},
+        spacedTitle("Bizonylati elv és bizonylati fegyelem", {.indent = 2, .after = 3}, formats::centred, 2),
+        // Written out, as ritkit would space the colon.
         Topic{Title{"B i z o n y l a t k é s z í t é s i   é s   r ö g z í t é s i" + breaks(1)
                     + "k ö v e t e l m é n y e k: " + breaks(2), requirementsHeading},
               Body{Memo{"szov2"}, Memo{"szov3"}}},
-        Topic{Title{"B i z o n y l a t o k   f e l d o l g o z á s i   r e n d j é r e" + breaks(1)
-                    + "v o n a t k o z ó   e l ő í r á s o k" + breaks(2), processingHeading},
+        Topic{spacedTitle(processingHeading, {.after = 2}),
               Body{Memo{"szov4"}, Memo{"szov5"}}},
 
-        Title{breaks(1) + indented(15, "S z á m v i t e l i   b i z o n y l a t o k") + breaks(3),
-              documentsHeading, formats::centred, 2},
-        Topic{Title{"S z á m v i t e l i   b i z o n y l a t   f o g a l m a" + breaks(2), conceptHeading, formats::left, 2},
+        spacedTitle(documentsHeading, {.before = 1, .indent = 15, .after = 3}, formats::centred, 2),
+        Topic{spacedTitle(conceptHeading, {.after = 2}, formats::left, 2),
               Body{Memo{"szov6"}}},
+        // Written out, for its hyphen and its doubled blanks.
         Topic{Title{"K ö n y v v i t e l i  e l s z á m o l á s t  a l á t á m a s z t ó  b i -" + breaks(1)
                     + "z o n y l a t   a l a k i   é s   t a r t a l m i  k ö v e t e l m é n y e i" + breaks(2), formHeading},
               Body{Memo{"szov7"}, Memo{"szov8"}}},
 
-        Topic{Title{indented(7, "S z i g o r ú   s z á m a d á s i   k ö t e l e z e t t s é g") + breaks(2),
-                    accountabilityHeading, formats::centred, 2},
+        Topic{spacedTitle(accountabilityHeading, {.indent = 7, .after = 2}, formats::centred, 2),
               Body{Memo{"szov9"}}},
 
-        Topic{Title{indented(15, "A   b i z o n y l a t o k   m e g ő r z é s e") + breaks(2),
-                    keepingHeading, formats::centred, 2},
+        Topic{Title{spaced("A bizonylatok megőrzése", {.indent = 15, .after = 2}), keepingHeading, formats::centred, 2},
               Body{Memo{"szov10"}}},
 
         Body{Topic{Sentence{"", 1}, Memo{"szov11"}}, memos(szov(12, 14))},

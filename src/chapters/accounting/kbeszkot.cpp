@@ -177,33 +177,35 @@ QString preparationSentence(const Inputs &in)
     return "A mérlegkészítés időpontja: " + in.typed("mdat2");
 }
 
-Topic topic(const QString &plain, const QString &rich, const Body &body)
+/// The headings of its topics, in the plain text; some keep the blank behind their last letter.
+const Spacing topicSpacing{.before = 1, .after = 3};
+const Spacing topicSpacingWithBlank{.before = 1, .after = 3, .blankAtEnd = true};
+
+Topic topic(const QString &heading, const Body &body, const Spacing &spacing = topicSpacing)
 {
-    return {Title{breaks(1) + plain + breaks(3), rich}, body};
+    return {spacedTitle(heading, spacing), body};
 }
 
 // clang-format off
 Outline nybkot()
 {
-    const auto balanceSheet = [](const QString &memo) { return topic("M é r l e g ", "Mérleg", {Memo{memo}}); };
+    const auto balanceSheet = [](const QString &memo) { return topic("Mérleg", {Memo{memo}}, topicSpacingWithBlank); };
 
     return {
-        Title{indented(13, "B E S Z Á M O L Á S I   K Ö T E L E Z E T T S É G") + breaks(3),
-              "Beszámolási kötelezettség", formats::chapter, 2},
+        Title{spaced("BESZÁMOLÁSI KÖTELEZETTSÉG", {.indent = 13, .after = 3}), "Beszámolási kötelezettség", formats::chapter, 2},
         Body{Memo{"szov1"}, Sentence{auditSentence}, Memo{"szov2"}, Sentence{yearSentence}, Sentence{unitSentence},
              Sentence{preparationSentence, {.plain = 2, .rich = 3}},
              If{Only2020, If{is("eva", 1), Plain{"A vállalkozás EVA szerint adózik." + breaks(2)}}},
              Plain{breaks(1)},
              Memo{"szov3"}},
-        If{Only2024, topic("F e n n t a r t h a t ó s á g i   j e l e n t é s ", "Fenntarthatósági jelentés", {Memo{"szov4"}}),
+        If{Only2024, topic("Fenntarthatósági jelentés", {Memo{"szov4"}}, topicSpacingWithBlank),
                      balanceSheet("szov5")},
         If{Only2020, balanceSheet("szov4")},
-        topic("E r e d m é n y k i m u t a t á s", "Eredménykimutatás", {If{Only2020, Memo{"szov5"}}, Memo{"szov6"}}),
-        topic("K i e g é s z í t ő   m e l l é k l e t", "Kiegészítő melléklet",
+        topic("Eredménykimutatás", {If{Only2020, Memo{"szov5"}}, Memo{"szov6"}}),
+        topic("Kiegészítő melléklet",
               {Memo{"szov7"}, Memo{"szov8", {.plain = 1, .rich = 2}}, Memo{"szov9", {.plain = 1, .rich = 2}}, Memo{"szov10"}, Memo{"szov11"}}),
-        topic("K ö z b e n s ő   m é r l e g", "Közbenső mérleg", {Memo{"szov12"}}),
-        If{Only2020, topic("A   b e s z á m o l ó   i s m é t e l t   k ö z z é t é t e l e ",
-                           "A beszámoló ismételt közzététele", {Memo{"szov13"}})},
+        topic("Közbenső mérleg", {Memo{"szov12"}}),
+        If{Only2020, topic("A beszámoló ismételt közzététele", {Memo{"szov13"}}, topicSpacingWithBlank)},
         PageBreak{},
     };
 }

@@ -145,12 +145,14 @@ std::vector<Page> pages()
 
 Outline nyert()
 {
+    // The two-line headings, and one with a doubled blank, are written out: ritkit would break them elsewhere.
     const auto apart = [](const QStringList &lines) { return breaks(1) + lines.join(crlf) + breaks(2); };
+    const Spacing topicSpacing{.before = 1, .after = 2};
 
     return {
-        Title{indented(18, "É R T É K E L É S I   S Z A B Á L Y O K") + breaks(3), "Értékelési szabályok", formats::chapter, 2},
+        Title{spaced("ÉRTÉKELÉSI SZABÁLYOK", {.indent = 18, .after = 3}), "Értékelési szabályok", formats::chapter, 2},
         Body{Memo{"szov1"}}.closedBy(0),
-        Topic{Title{"J e l e n t ő s   ö s s z e g ű   h i b a" + breaks(1), materialErrorHeading, formats::left, 0},
+        Topic{spacedTitle(materialErrorHeading, {}, formats::left, 0),
               Body{Memo{"szov2"}}.closedBy(0)},
         Topic{Body{Memo{"szov4"}}.closedBy(0)},
         Gap{2},
@@ -158,7 +160,7 @@ Outline nyert()
         Title{apart({indented(11, "M é r l e g t é t e l e k   é r t é k e l é s é n e k"),
                      indented(21, "á l t a l á n o s   s z a b á l y a i")}),
               generalRulesHeading, formats::centred, 2},
-        Topic{Title{apart({"Á l t a l á n o s   e l v e k"}), principlesHeading}, Body{memos(szov(5, 7))}},
+        Topic{spacedTitle(principlesHeading, topicSpacing), Body{memos(szov(5, 7))}},
         Gap{1},
 
         Title{apart({"E s z k ö z ö k   b e k e r ü l é s i   ",
@@ -172,7 +174,7 @@ Outline nyert()
 
         // The rate for VAT does not call for this section by itself.
         If{anyText(szov(13, 15)),
-           Title{apart({"I m p o r t b e s z e r z é s"}), importHeading},
+           spacedTitle(importHeading, topicSpacing),
            Body{Memo{"szov13"}, Memo{"szov14"}},
            Topic{Title{apart({"A z   é r t é k e l é s n é l  a l k a l m a z o t t   d e v i z a,",
                               "v a l u t a   á r f o l y a m a"}),

@@ -73,8 +73,8 @@ std::vector<Page> pages()
 Outline nykkot()
 {
     return {
-        Title{indented(13, "K Ö N Y V V E Z E T É S I   K Ö T E L E Z E T T S É G") + breaks(3),
-              "Könyvvezetési kötelezettség", formats::chapter, 2},
+        Title{spaced("KÖNYVVEZETÉSI KÖTELEZETTSÉG", {.indent = 13, .after = 3}), "Könyvvezetési kötelezettség",
+              formats::chapter, 2},
         Body{Memo{"szov1"}, Tight{"szov2"}, Tight{"szov3"}, Tight{"szov4"}, Memo{"szov5"}, Memo{"szov6"}},
         PageBreak{},
     };

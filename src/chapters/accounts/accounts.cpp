@@ -1,6 +1,7 @@
 #include "accounts.h"
 
 #include "ledger/placeholders.h"
+#include "shell/text.h"
 
 using namespace chapter;
 using namespace outline;
@@ -68,6 +69,19 @@ Outline classTitle(int number, const QString &plainName, const QString &richName
               ordinal + "SZÁMLAOSZTÁLY", formats::chapter, 1},
         Title{plainName + breaks(3), richName, formats::centred, 2},
     };
+}
+
+Outline classTitle(int number, const QString &name, Spacing nameSpacing, int numberIndent)
+{
+    nameSpacing.after = 1;
+    QString plainName = spaced(name, nameSpacing);
+    plainName.chop(crlf.size());
+    return classTitle(number, plainName, name, numberIndent);
+}
+
+QString spacedLinksHeading()
+{
+    return spaced(linksHeading, {.after = 2});
 }
 
 Title relationTitle(const QString &article, int number)

@@ -46,10 +46,13 @@ inline const QString markTheEvents =
 
 // Headings of the chapter texts.
 
-/// Opens a text of postings; an empty line follows it.
-inline const QString spacedLinksHeading = "M á s   s z á m l á k k a l   v a l ó   k a p c s o l ó d á s\r\n\r\n";
+/// Opens a text of postings, letter-spaced; an empty line follows it.
+QString spacedLinksHeading();
 
-/// "3. SZÁMLAOSZTÁLY" and the name of the class under it. The plain name brings its indent but no line end.
+/// "3. SZÁMLAOSZTÁLY" and the name of the class under it, which the plain text letter-spaces; the title gives the
+/// line ends that follow the name.
+outline::Outline classTitle(int number, const QString &name, outline::Spacing nameSpacing, int numberIndent = 22);
+/// The same with a name whose plain form is written out, with its indent but no line end.
 outline::Outline classTitle(int number, const QString &plainName, const QString &richName, int numberIndent = 22);
 /// "Kapcsolat az 1. számlaosztály és az analitikus nyilvántartás között", behind one line end in the plain text.
 outline::Title relationTitle(const QString &article, int number);

@@ -266,7 +266,7 @@ Outline nysz11()
 {
     return {
         Title{{}, "S Z Á M L A R E N D", {.baseStyle = true, .alignment = Format::Centred, .points = 16, .weight = Format::Bold}, 2},
-        classTitle(1, indented(19, "B e f e k t e t e t t   e s z k ö z ö k"), "Befektetett eszközök", 24),
+        classTitle(1, "Befektetett eszközök", {.indent = 19}, 24),
         Body{Memo{"szov1"}},
         groupTitle(intangibles),
         Body(memos(szov(2, 12))),

@@ -62,7 +62,7 @@ const Items financialEvents{
 
 Proposal postings(const Items &events)
 {
-    return [=](const Inputs &in) { return anyOf(in, events) ? spacedLinksHeading + joined(in, events) : ""; };
+    return [=](const Inputs &in) { return anyOf(in, events) ? spacedLinksHeading() + joined(in, events) : ""; };
 }
 
 QString financialInvestments(const Inputs &in)

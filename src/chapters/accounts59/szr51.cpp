@@ -175,7 +175,7 @@ QString wageContributions(const Inputs &in)
 
 QString linksWithOtherAccounts(const Inputs &in)
 {
-    return anyOf(in, transfers()) ? spacedLinksHeading + joined(in, transfers()) + in.resolved("13", 3) : QString();
+    return anyOf(in, transfers()) ? spacedLinksHeading() + joined(in, transfers()) + in.resolved("13", 3) : QString();
 }
 
 // clang-format off
@@ -237,7 +237,7 @@ std::vector<Page> pages()
 Outline nysz51()
 {
     return {
-        classTitle(5, indented(25, "K ö l t s é g n e m e k"), "Költségnemek"),
+        classTitle(5, "Költségnemek", {.indent = 25}),
         Body{memos(szov(1, 12))},
         If{anyText(szov(13, 14)), relationTitle("az", 5)},
         Body{memos(szov(13, 14))},

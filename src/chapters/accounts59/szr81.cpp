@@ -141,7 +141,7 @@ std::vector<Page> pages()
 
 Outline nysz81()
 {
-    const auto title = [](int indent) { return classTitle(8, indented(indent, "R á f o r d í t á s o k"), "Ráfordítások"); };
+    const auto title = [](int indent) { return classTitle(8, "Ráfordítások", {.indent = indent}); };
     return {
         If{Only2024, title(25)},
         If{Only2020, title(27)},

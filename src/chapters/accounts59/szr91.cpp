@@ -224,7 +224,7 @@ std::vector<Page> pages()
 Outline nysz91()
 {
     return {
-        classTitle(9, indented(12, "Á r b e v é t e l e k   é s   b e v é t e l e k "), "Árbevételek és bevételek"),
+        classTitle(9, "Árbevételek és bevételek", {.indent = 12, .blankAtEnd = true}),
         Body{memos(szov(1, 3)), Memo{"szov20"}, memos(szov(4, 12)),
              Topic{Plain{spacedFinancialIncome},
                    OnlyIn{Rendering::Rich, Sentence{[](const Inputs &in) { return financialIncome(in).title(); }}},

@@ -96,33 +96,42 @@ std::vector<Page> pages()
     };
 }
 
-Topic topic(const QString &spacedHeading, const QString &heading, const QStringList &texts, int closing = 1)
+Topic topic(const Title &title, const QStringList &texts, int closing = 1)
 {
-    return {Title{spacedHeading + breaks(2), heading}, Body{memos(texts)}.closedBy(closing)};
+    return {title, Body{memos(texts)}.closedBy(closing)};
+}
+
+/// The headings of its topics, in the plain text; some keep the blank behind their last letter.
+const Spacing topicSpacing{.after = 2};
+const Spacing topicSpacingWithBlank{.after = 2, .blankAtEnd = true};
+
+/// Those whose blanks differ from ritkit's, or that ritkit would break elsewhere, are written out.
+Title writtenTopicTitle(const QString &spacedHeading, const QString &heading)
+{
+    return {spacedHeading + breaks(2), heading};
 }
 
 Outline nyszl1()
 {
     return {
-        Title{indented(16, "L E L T Á R O Z Á S I   S Z A B Á L Y Z A T") + breaks(3),
-              "LELTÁROZÁSI SZABÁLYZAT", formats::chapter, 2},
-        topic("A   l e l t á r o z á s s a l   k a p c s o l a t o s   f o g a l m a k " + breaks(1)
-                  + "é s   á l t a l á n o s   k é r d é s e k",
-              "A leltározással kapcsolatos fogalmak és általános kérdések", szov(1, 2)),
-        topic("A  l e l t á r o z á s   t a r t a l m i   k ö v e t e l m é n y e i",
-              "A leltározás tartalmi követelményei", {"szov3"}),
-        topic("A   l e l t á r   t a r t a l m i   k ö v e t e l m é n y e i", "A leltár tartalmi követelményei", {"szov4"}),
-        topic("A   l e l t á r   a l a k i   k ö v e t e l m é n y e i ", "A leltár alaki követelményei", {"szov5"}),
-        topic("A   l e l t á r   t a r t a l m a", "A leltár tartalma", {"szov6"}),
-        topic("L e l t á r o z á s i   ü t e m t e r v", "Leltározási ütemterv", {"szov7"}),
-        topic("A  l e l t á r o z á s   m ó d j a ", "A leltározás módja", szov(8, 10)),
-        topic("A   l e l t á r o z á s   i d ő p o n t j a  ", "A leltározás időpontja", szov(11, 13)),
-        topic("A   l e l t á r o z á s   e l ő k é s z í t é s e ", "A leltározás előkészítése", szov(14, 16)),
-        topic("A   l e l t á r o z á s  m e n e t e", "A leltározás menete", {"szov17"}),
-        topic("A   l e l t á r o z á s   e l l e n ő r z é s e  ", "A leltározás ellenőrzése", szov(18, 19)),
-        topic("A   l e l t á r o z á s   v é g r e h a j t á s á n a k,  " + breaks(1)
-                  + "a   l e l t á r a k   e r e d m é n y é n e k   é r t é k e l é s e ",
-              "A leltározás végrehajtásának, a leltárak eredményének értékelése  ", szov(20, 21), 0),
+        Title{spaced("LELTÁROZÁSI SZABÁLYZAT", {.indent = 16, .after = 3}), "LELTÁROZÁSI SZABÁLYZAT", formats::chapter, 2},
+        topic(writtenTopicTitle("A   l e l t á r o z á s s a l   k a p c s o l a t o s   f o g a l m a k " + breaks(1)
+                                    + "é s   á l t a l á n o s   k é r d é s e k",
+                                "A leltározással kapcsolatos fogalmak és általános kérdések"), szov(1, 2)),
+        topic(writtenTopicTitle("A  l e l t á r o z á s   t a r t a l m i   k ö v e t e l m é n y e i",
+                                "A leltározás tartalmi követelményei"), {"szov3"}),
+        topic(spacedTitle("A leltár tartalmi követelményei", topicSpacing), {"szov4"}),
+        topic(spacedTitle("A leltár alaki követelményei", topicSpacingWithBlank), {"szov5"}),
+        topic(spacedTitle("A leltár tartalma", topicSpacing), {"szov6"}),
+        topic(spacedTitle("Leltározási ütemterv", topicSpacing), {"szov7"}),
+        topic(writtenTopicTitle("A  l e l t á r o z á s   m ó d j a ", "A leltározás módja"), szov(8, 10)),
+        topic(writtenTopicTitle("A   l e l t á r o z á s   i d ő p o n t j a  ", "A leltározás időpontja"), szov(11, 13)),
+        topic(spacedTitle("A leltározás előkészítése", topicSpacingWithBlank), szov(14, 16)),
+        topic(writtenTopicTitle("A   l e l t á r o z á s  m e n e t e", "A leltározás menete"), {"szov17"}),
+        topic(writtenTopicTitle("A   l e l t á r o z á s   e l l e n ő r z é s e  ", "A leltározás ellenőrzése"), szov(18, 19)),
+        topic(writtenTopicTitle("A   l e l t á r o z á s   v é g r e h a j t á s á n a k,  " + breaks(1)
+                                    + "a   l e l t á r a k   e r e d m é n y é n e k   é r t é k e l é s e ",
+                                "A leltározás végrehajtásának, a leltárak eredményének értékelése  "), szov(20, 21), 0),
     };
 }
 // clang-format on
