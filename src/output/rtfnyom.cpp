@@ -39,8 +39,8 @@ public:
         using namespace ui;
 
         Items rows;
-        if (program.edition.has(Only2024))
-            rows.append(centred(cim("Dokumentumok nyomtatása RTF formátumban")));
+        if (!program.edition.rtfTitle.isEmpty())
+            rows.append(centred(cim(program.edition.rtfTitle)));
         rows += {folderBox(), preparerBoxes(), vonal(), documentButtons(documents)};
 
         Items attachments;
@@ -163,7 +163,7 @@ private:
             if (typedFolder().isEmpty())
                 return false;
         }
-        if (m_program.edition.has(Only2020))
+        if (!m_program.edition.checksRtfFolder)
             return true;
 
         if (typedFolder().contains(u' '))
