@@ -209,7 +209,7 @@ private:
     /// The document's file, from the tables of the client-year that is entered now. Throws FileError.
     QByteArray docfile(const RtfDocument &document, const Record &client)
     {
-        m_program.nydat = QDate::currentDate();
+        m_program.nydat = m_program.desktop.now().date();
         RtfWriter writer({document.title, document.coverTitle, client, m_program.nydat, preparer()});
         Workspace tables(m_program.pkonyv);
         const QList<Section> sections = document.sections(m_szlt->isChecked());
