@@ -188,8 +188,6 @@ TEST_P(Editor, TurningByTabsKeepsTheKeyboardAndTheDigitCheck)
 {
     open("kkonyvk");
     user.click("2.oldal");
-    user.press(Qt::Key_Escape);
-    user.press(Qt::Key_Tab);
     EXPECT_EQ(user.focus(), "mikor");
 
     user.type("7");

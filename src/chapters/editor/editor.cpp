@@ -277,6 +277,8 @@ private:
         if (page == m_draft->aktlap() || (box && !box->mayLeave()))
             return;
         turn([=](Draft &draft) { draft.turnTo(page); });
+        // The tabs take no focus: the page's first control takes it, as after a paging button.
+        atlep();
     }
 
     void pressPagingButton(bool first)
