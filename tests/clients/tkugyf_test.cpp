@@ -137,6 +137,22 @@ TEST_P(ClientForm, SavingKeepsWhatTheUserHasNotChanged)
               R"(1|2|0|\|123|Cg.01|2021)");
 }
 
+TEST_P(ClientForm, AltMSavesFromAnyBoxOnceTheBoxLetsGo)
+{
+    addRow("007", "Régi");
+    open("007");
+    user.fill("ermod16", "5");
+    user.press(Qt::ALT | Qt::Key_M);
+    EXPECT_EQ(user.acknowledge(), "Válasszon a megadott pontok közül!");
+    EXPECT_EQ(user.formName(), "tkugyf");
+
+    user.type("2");
+    user.fill("unev", "Új név");
+    user.press(Qt::ALT | Qt::Key_M);
+    EXPECT_EQ(user.formName(), "gyugyf");
+    EXPECT_EQ(joined(stored("007"), {"unev", "ermod16"}), "Új név|2");
+}
+
 TEST_P(ClientForm, ANewClientOfASharedRegisterHasTheOlderTypeToo)
 {
     TableFile(folder, "ceg", Access::Shared).change([](Table &ceg) { ceg.addColumn(Field::number("ermod", 1)); });
