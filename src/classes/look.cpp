@@ -96,6 +96,13 @@ QFont fixedPitchFont()
     return font;
 }
 
+QColor faded(const QColor &colour)
+{
+    const QColor ground = QApplication::palette().window().color();
+    return QColor((colour.red() + ground.red()) / 2, (colour.green() + ground.green()) / 2,
+                  (colour.blue() + ground.blue()) / 2);
+}
+
 void setTextColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();

@@ -201,6 +201,16 @@ TEST_P(Editor, TurningByTabsKeepsTheKeyboardAndTheDigitCheck)
     EXPECT_EQ(user.focus(), "command1");
 }
 
+TEST_P(Editor, PagesThatAreNotNeededLookDisabled)
+{
+    open(is2024() ? "p04fb" : "szr82");
+    const int tab = is2024() ? 1 : 11;
+    EXPECT_EQ(tabs()->tabText(tab), "Nem kell");
+    EXPECT_FALSE(tabs()->isTabEnabled(tab));
+    EXPECT_EQ(tabs()->tabTextColor(tab), faded(colours::black));
+    EXPECT_EQ(tabs()->tabTextColor(is2024() ? 4 : 10), colours::black);
+}
+
 TEST_P(Editor, PastedTextBringsNoControlCharacters)
 {
     open("kkonyvk");
