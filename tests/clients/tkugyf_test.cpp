@@ -1,7 +1,10 @@
 #include "pickertest.h"
 #include "platform/tables/xbase.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QStringEncoder>
+#include <QTimer>
 
 namespace {
 
@@ -106,8 +109,18 @@ TEST_P(ClientForm, AFailedSaveLeavesNoRowAndTheFormOpen)
     user.type("007");
     {
         const Lock elsewhere = folder.lock("ceg.write", Access::Exclusive);
+        // While the lock is tried again, the program shows that it is busy.
+        std::optional<Qt::CursorShape> whileWaiting;
+        QObject::connect(user.control<QPushButton>("mentes"), &QPushButton::pressed, [&] {
+            QTimer::singleShot(0, [&] {
+                const QCursor *cursor = QApplication::overrideCursor();
+                whileWaiting = cursor ? cursor->shape() : Qt::ArrowCursor;
+            });
+        });
         user.click("Mentés");
         EXPECT_EQ(user.acknowledge(), "Az adatokat más felhasználó használja!");
+        EXPECT_EQ(whileWaiting, Qt::WaitCursor);
+        EXPECT_FALSE(QApplication::overrideCursor());
     }
     EXPECT_TRUE(folder.read("ceg").isEmpty());
 
