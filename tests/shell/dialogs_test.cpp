@@ -44,6 +44,11 @@ TEST_P(Dialogs, OnlyOkConfirmsAStatementAndNoDialogHasACloseBox)
         user.closeWindow();
         EXPECT_EQ(user.message(), "Egy||Három");
         EXPECT_EQ(user.form()->windowTitle(), "Merkavo");
+        // A window manager draws no buttons on a window that it does not decorate, so the dialog shows its own title.
+        const Qt::WindowFlags flags = user.form()->windowFlags();
+        EXPECT_EQ(flags & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::FramelessWindowHint),
+                  Qt::FramelessWindowHint);
+        EXPECT_EQ(user.text("title"), "Merkavo");
         user.press(key);
         EXPECT_EQ(answer, key == Qt::Key_Return);
     }
