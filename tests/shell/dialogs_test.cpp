@@ -6,6 +6,7 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QTest>
 #include <QTreeView>
 
@@ -106,7 +107,9 @@ TEST_P(Dialogs, QtsFileDialogSpeaksHungarianAndHasRoomForItsColumns)
             EXPECT_LT(list->fontMetrics().horizontalAdvance(text), header->sectionSize(column)) << text.toStdString();
         columns += header->sectionSize(column);
     }
-    EXPECT_GE(dialog.width(), columns);
+    const auto *places = dialog.findChild<QListView *>("sidebar");
+    EXPECT_GT(places->minimumWidth(), places->sizeHintForColumn(0));
+    EXPECT_GE(dialog.width(), places->minimumWidth() + columns);
 }
 
 FOR_BOTH_EDITIONS(Dialogs);

@@ -9,6 +9,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QProcess>
 #include <QScreen>
 #include <QTreeView>
@@ -141,9 +142,12 @@ void fitFileDialog(QFileDialog &dialog)
     int columns = 0;
     for (int column = 0; column < header->count(); ++column)
         columns += header->isSectionHidden(column) ? 0 : header->sectionSize(column);
-    const QWidget *places = dialog.findChild<QWidget *>("sidebar");
-    const int besides = (places ? places->sizeHint().width() : 0) + 8 * gap;
-    const QSize wanted(columns + besides, std::max(dialog.sizeHint().height(), 30 * metrics.height()));
+    // The list of places would keep the width that it was last left with, which may cut its names.
+    auto *places = dialog.findChild<QListView *>("sidebar");
+    const int placesWidth = places ? places->sizeHintForColumn(0) + 2 * places->frameWidth() + gap : 0;
+    if (places)
+        places->setMinimumWidth(placesWidth);
+    const QSize wanted(placesWidth + columns + 6 * gap, std::max(dialog.sizeHint().height(), 30 * metrics.height()));
     const QScreen *screen = dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
     dialog.resize(wanted.boundedTo(screen->availableSize()));
 }
