@@ -59,13 +59,6 @@ void Bench::enter(const Assembly &assembly, const QString &code, int year)
     user.enter(code, year);
 }
 
-void Bench::leave()
-{
-    user.choose("kilepes");
-    if (user.isRunning())
-        user.click("Nem");
-}
-
 void Bench::expect(const QString &form) const
 {
     if (user.formName() != form)

@@ -15,8 +15,6 @@ public:
 
     /// Starts the program in the benchmark's folder and enters a client-year, creating it if it is new.
     void enter(const Assembly &assembly, const QString &code, int year);
-    /// Leaves by the menu's exit, without a backup.
-    void leave();
     /// Throws unless this form is in front.
     void expect(const QString &form) const;
 

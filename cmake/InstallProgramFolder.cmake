@@ -30,10 +30,12 @@ list_folder(shipped "${PROGRAM_FOLDER}" GLOB_RECURSE)
 # What a program that was started in the build's own folder has left there.
 list(FILTER shipped EXCLUDE REGEX "(^|/)[.]|^(ceg|beall)[.]|^([0-9]+|RTF_DOK)/")
 
-# The firm saves its own default texts into sz6 and saj. Decided before anything is copied: a table's files go together.
+# The firm saves its own default texts into the tables of KEPT_TEMPLATES. Decided before anything is copied: a table's
+# files go together.
+list(JOIN KEPT_TEMPLATES "|" kept)
 set(wanted "")
 foreach(name IN LISTS shipped)
-    if(name MATCHES "^(.*/(sz6|saj))[.]")
+    if(kept AND name MATCHES "^(.*/(${kept}))[.]")
         set(table "${CMAKE_MATCH_1}")
         path_in_any_case(dbf "${destination}" "${table}.dbf")
         path_in_any_case(fpt "${destination}" "${table}.fpt")

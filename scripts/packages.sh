@@ -8,7 +8,7 @@ build_packages=(
 )
 
 test_packages=(
-    libgtest-dev libgmock-dev clang-format
+    libgtest-dev libgmock-dev clang-format clang-tidy
     python3-dbfread python3-dbf
     hunspell hunspell-hu
     poppler-utils qpdf p7zip-full libreoffice-writer

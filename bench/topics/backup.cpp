@@ -26,7 +26,7 @@ void run(Bench &bench)
     user.fill("fajl", "backup/" + backups.entryList(QDir::Files).value(0));
     bench.screenshot("visszat");
     user.press(Qt::Key_Escape);
-    bench.leave();
+    bench.user.leave();
 }
 
 const Topic topic(Topic::Maintenance, "backup", run, Topic::DayOnOneClient);

@@ -1,16 +1,12 @@
 // Writes the accounting policy of a client of each program, and the cash-management policy of the 2024 one, chapter by
 // chapter, and times the chapter editor.
 
-#include "apps/chapters.h"
 #include "bench.h"
 #include "chapters/editor/listview.h"
-#include "classes/csop.h"
 #include "platform/tables/commit.h"
+#include "walk/pass.h"
 
-#include <QCheckBox>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QTabWidget>
 
 namespace {
 
@@ -39,7 +35,7 @@ QString plausibleValue(const QString &box)
 }
 
 /// The answers of the cash-management policy whose options bring up as much on their own page, but not as much in
-/// the policy.
+/// the policy. The others take the option that brings up the most.
 const QHash<QString, int> plausibleAnswers{
     {"kerd.telhely", 3},    // several sites
     {"kerd.tobbtel", 3},    // sub-tills at some of them
@@ -63,10 +59,7 @@ QString plausibleText(const QString &editor)
     return texts.value(editor);
 }
 
-/// A few rows of each list, by its table and column. A tick is given by any text, and one given by none is cleared. A
-/// list that lacks a column, or whose rows are made on another page, takes only what it has; what a row already holds
-/// stays.
-using Rows = QList<QHash<QString, QString>>;
+/// A few rows of each list, by its table and column.
 const QHash<QString, Rows> &plausibleRows()
 {
     static const QString account = "117000061234567800000000";
@@ -102,274 +95,67 @@ const QHash<QString, Rows> &plausibleRows()
     return rows;
 }
 
-/// One pass through the chapters of the client-year that has been entered. It knows no chapter, but does what it
-/// finds on each page.
-class Pass
+/// The benchmark's user: everything ticked, the plausible values and rows.
+class Plausible : public Answers
 {
 public:
-    Pass(Bench &bench, Times &times, int edition, bool takesPictures)
-        : m_bench(bench)
-        , m_user(bench.user)
+    std::optional<int> option(const QString &, const Csop &question) const override
+    {
+        if (const int answer = plausibleAnswers.value(question.tx()->objectName()); answer > 0)
+            return answer;
+        return {};
+    }
+    std::optional<bool> tick(const QString &, const QCheckBox &) const override { return {}; }
+    /// Those behind the options of a question keep what they propose.
+    std::optional<QString> value(const QString &, const Entry &box) const override
+    {
+        if (box.text().isEmpty() && !qobject_cast<const Csop *>(box.parentWidget()))
+            return plausibleValue(box.objectName());
+        return {};
+    }
+    std::optional<QString> text(const QString &, const QPlainTextEdit &editor) const override
+    {
+        if (const QString text = plausibleText(editor.objectName()); !text.isEmpty() && editor.document()->isEmpty())
+            return text;
+        return {};
+    }
+    Rows rows(const QString &, const chapter::ListView &list) const override
+    {
+        return plausibleRows().value(list.objectName());
+    }
+};
+
+/// Times its actions, and takes the pictures.
+class TimedPass : public Pass
+{
+public:
+    TimedPass(Bench &bench, Times &times, int edition, bool takesPictures)
+        : Pass(bench.user, answers, u'-' + QString::number(edition))
+        , m_bench(bench)
         , m_times(times)
-        , m_edition(QString::number(edition))
         , m_takesPictures(takesPictures)
     {}
 
-    /// How the questions are answered.
-    enum Answers {
-        /// An answer stays as it is, unless another one brings up a text that the page lacks.
-        AsTheyStand,
-        /// Each takes the option that brings up the most.
-        Fullest,
-    };
-
-    void run(const QList<ChapterEntry> &chapters, Answers answers = AsTheyStand)
-    {
-        m_answers = answers;
-        for (const ChapterEntry &entry : chapters)
-            writeChapter(entry.form);
-    }
-
 private:
-    void writeChapter(const QString &form)
-    {
-        const QString chapter = form + u'-' + m_edition;
-        measure("chapter_open_ms", chapter, [&] { m_user.choose(form); });
-        m_bench.expect(form);
-
-        const auto *tabs = m_user.control<QTabWidget>("lp");
-        while (tabs->currentIndex() < tabs->count() - 1) {
-            const QString page = chapter + QString::asprintf("-%02d", tabs->currentIndex() + 1);
-            tickEverything(page);
-            answerQuestions();
-            // An answer may bring up more to tick.
-            tickEverything(page);
-            fillBoxes();
-            writeTexts();
-            fillLists(page);
-            takeProposals();
-            picture(page);
-            measure("interaction_ms", page + " turned", [&] { m_user.click("command1"); });
-            m_bench.expect(form);
-        }
-        picture(chapter + "-preview");
-
-        measure("chapter_close_ms", chapter, [&] { m_user.click("kilep"); });
-        m_bench.expect("foprog");
-    }
-
-    /// The ticks of a list belong to its rows.
-    void tickEverything(const QString &page)
-    {
-        for (const QCheckBox *box : controls<QCheckBox>()) {
-            if (isUsable(box) && !isInList(box) && !box->isChecked())
-                measure("interaction_ms", page + " ticked", [&] { m_user.click(box->objectName()); });
-        }
-    }
-
-    void answerQuestions()
-    {
-        for (const Csop *question : controls<Csop>()) {
-            if (!isUsable(question))
-                continue;
-            if (m_answers == Fullest) {
-                answerFully(question);
-                continue;
-            }
-            const int lacking = lackingTexts();
-            const int given = question->value();
-            if (lacking == 0)
-                continue;
-            for (const QRadioButton *option : question->findChildren<QRadioButton *>()) {
-                if (lackingTexts() >= lacking)
-                    click(option);
-            }
-            if (lackingTexts() >= lacking)
-                click(question->option(given));
-        }
-    }
-
-    void answerFully(const Csop *question)
-    {
-        if (const int answer = plausibleAnswers.value(question->tx()->objectName()); answer > 0) {
-            click(question->option(answer));
-            return;
-        }
-        const QList<QRadioButton *> options = question->findChildren<QRadioButton *>();
-        const QRadioButton *fullest = nullptr;
-        int most = -1;
-        for (const QRadioButton *option : options) {
-            if (!option->isEnabled())
-                continue;
-            click(option);
-            if (const int shown = shownControls(); shown > most) {
-                most = shown;
-                fullest = option;
-            }
-        }
-        if (fullest)
-            click(fullest);
-    }
-
-    /// The pages that are needed come first, then the controls of this page.
-    int shownControls() const
-    {
-        const auto *tabs = m_user.control<QTabWidget>("lp");
-        int needed = 0;
-        for (int tab = 0; tab < tabs->count(); ++tab)
-            needed += tabs->isTabEnabled(tab) ? 1 : 0;
-        const QList<QWidget *> shown = controls<QWidget>();
-        return needed * 1000 + int(std::ranges::count_if(shown, [](const QWidget *control) {
-                   return isUsable(control) && control->focusPolicy() != Qt::NoFocus;
-               }));
-    }
-
-    int lackingTexts() const
-    {
-        return int(std::ranges::count_if(controls<QPlainTextEdit>(), [this](const QPlainTextEdit *editor) {
-            return proposalButton(editor) && (!editor->isVisible() || editor->document()->isEmpty());
-        }));
-    }
-
-    /// The boxes of the page; those of a list or a question are filled in otherwise.
-    void fillBoxes()
-    {
-        for (const Entry *box : controls<Entry>()) {
-            if (isUsable(box) && !isInList(box) && !qobject_cast<const Csop *>(box->parentWidget())
-                && box->text().isEmpty())
-                m_user.fill(box->objectName(), plausibleValue(box->objectName()));
-        }
-    }
-
-    /// The texts that propose nothing, where the user has something to write.
-    void writeTexts()
-    {
-        for (const QPlainTextEdit *editor : controls<QPlainTextEdit>()) {
-            if (const QString text = plausibleText(editor->objectName());
-                isUsable(editor) && !proposalButton(editor) && !text.isEmpty() && editor->document()->isEmpty())
-                m_user.fill(editor->objectName(), text);
-        }
-    }
-
-    /// Each list takes its rows. It has one to type in; Down from the last one adds another.
-    void fillLists(const QString &page)
-    {
-        for (const chapter::ListView *list : controls<chapter::ListView>()) {
-            if (!isUsable(list))
-                continue;
-            const QString table = list->objectName();
-            const Rows rows = plausibleRows().value(table);
-            const auto cellOf = [&](qsizetype row, const QString &column) {
-                return list->findChild<QWidget *>(QString("%1.%2.%3").arg(table).arg(row + 1).arg(column));
-            };
-            for (qsizetype row = 0; row < rows.size(); ++row) {
-                QWidget *first = firstEditable(list, row);
-                if (row > 0 && !first) {
-                    QWidget *above = firstEditable(list, row - 1);
-                    m_user.click(above->objectName());
-                    measure("interaction_ms", page + " row added", [&] { m_user.press(Qt::Key_Down); });
-                    first = firstEditable(list, row);
-                }
-                if (!first)
-                    break;
-                for (const auto &[column, value] : rows[row].asKeyValueRange())
-                    fillCell(cellOf(row, column), value);
-            }
-        }
-    }
-
-    /// The first editable cell of a row that is shown, or null.
-    static QWidget *firstEditable(const chapter::ListView *list, qsizetype row)
-    {
-        const QString prefix = QString("%1.%2.").arg(list->objectName()).arg(row + 1);
-        for (QWidget *cell : list->findChildren<QWidget *>()) {
-            if (cell->objectName().startsWith(prefix) && isUsable(cell)
-                && (qobject_cast<Entry *>(cell) || qobject_cast<QCheckBox *>(cell))
-                && cell->focusPolicy() != Qt::NoFocus)
-                return cell;
-        }
-        return nullptr;
-    }
-
-    static bool isEmptyCell(const QWidget *cell)
-    {
-        const auto *box = qobject_cast<const Entry *>(cell);
-        return !box || box->text().isEmpty() || box->text() == "0";
-    }
-
-    void fillCell(const QWidget *cell, const QString &value)
-    {
-        if (!cell || !isUsable(cell))
-            return;
-        if (const auto *tick = qobject_cast<const QCheckBox *>(cell)) {
-            if (tick->isChecked() != !value.isEmpty())
-                m_user.click(cell->objectName());
-        } else if (qobject_cast<const Entry *>(cell) && isEmptyCell(cell)) {
-            m_user.fill(cell->objectName(), value);
-        }
-    }
-
-    static bool isInList(const QWidget *control)
-    {
-        for (const QWidget *parent = control->parentWidget(); parent; parent = parent->parentWidget()) {
-            if (qobject_cast<const chapter::ListView *>(parent))
-                return true;
-        }
-        return false;
-    }
-
-    void takeProposals()
-    {
-        for (const QPlainTextEdit *editor : controls<QPlainTextEdit>()) {
-            if (const QWidget *button = proposalButton(editor); button && isUsable(button))
-                click(button);
-        }
-    }
-
-    void click(const QWidget *control)
-    {
-        m_user.click(control->objectName());
-        // A text that stays empty for this client may be explained.
-        if (!m_user.message().isEmpty())
-            m_user.acknowledge();
-    }
-
-    QWidget *currentPage() const { return m_user.control<QTabWidget>("lp")->currentWidget(); }
-
-    template <typename Control>
-    QList<Control *> controls() const
-    {
-        return currentPage()->findChildren<Control *>();
-    }
-
-    QWidget *proposalButton(const QWidget *editor) const
-    {
-        return currentPage()->findChild<QWidget *>(editor->objectName() + ".alap1");
-    }
-
-    static bool isUsable(const QWidget *control) { return control->isVisible() && control->isEnabled(); }
-
-    void measure(const QString &figure, const QString &action, const std::function<void()> &steps)
+    void measure(const QString &figure, const QString &action, const std::function<void()> &steps) override
     {
         m_times[figure][action].append(timed(steps));
     }
 
-    void picture(const QString &name) const
+    void picture(const QString &name) override
     {
         if (m_takesPictures)
             m_bench.screenshot(name);
     }
 
+    static inline const Plausible answers;
     Bench &m_bench;
-    Workstation &m_user;
     Times &m_times;
-    const QString m_edition;
     const bool m_takesPictures;
-    Answers m_answers = AsTheyStand;
 };
 
 /// The 2024 program writes the cash-management policy as well, with its lists filled in.
-void writePolicies(Pass &pass, int year)
+void writePolicies(TimedPass &pass, int year)
 {
     pass.run(policyChapters());
     if (year == 2024)
@@ -379,9 +165,9 @@ void writePolicies(Pass &pass, int year)
 void writePolicy(Bench &bench, Times &times, const Assembly &program, const QString &code, int year)
 {
     bench.enter(program, code, year);
-    Pass pass(bench, times, year, true);
+    TimedPass pass(bench, times, year, true);
     writePolicies(pass, year);
-    bench.leave();
+    bench.user.leave();
 
     // A chapter has only one first opening, so each further run is made in a folder of its own.
     for (int run = 2; run <= runs; ++run) {
@@ -389,9 +175,9 @@ void writePolicy(Bench &bench, Times &times, const Assembly &program, const QStr
         Commit(folder).put(bench.folder.read("ceg")).run();
         bench.user.start(program, folder);
         bench.user.enter(code, year);
-        Pass pass(bench, times, year, false);
+        TimedPass pass(bench, times, year, false);
         writePolicies(pass, year);
-        bench.leave();
+        bench.user.leave();
     }
 }
 
@@ -417,8 +203,8 @@ void run2020(Bench &bench)
 
     // The policy that the 2024 program is going to convert.
     bench.enter(zentavir20(), "003", 2023);
-    Pass(bench, times, 2020, false).run(policyChapters());
-    bench.leave();
+    TimedPass(bench, times, 2020, false).run(policyChapters());
+    bench.user.leave();
     report(bench, times);
 }
 

@@ -46,7 +46,7 @@ void makeClientYears(Bench &bench)
         bench.user.start(program, bench.folder);
         makeClient(bench, code, name);
         bench.user.enter(code, year);
-        bench.leave();
+        bench.user.leave();
     }
 }
 
@@ -77,7 +77,7 @@ void takeScreenshots(Bench &bench)
         QTimer::singleShot(0, [&] { bench.screenshot("index"); });
         rebuildWithProgress(user.program(), user.program().pkonyv);
     });
-    bench.leave();
+    bench.user.leave();
 }
 
 QString codeOf(int number)
@@ -109,7 +109,7 @@ void timeEntry(Bench &bench, const Folder &folder)
             user.press(Qt::Key_Return);
         const double time = timed([&] { user.press(Qt::Key_Return); });
         bench.expect("foprog");
-        bench.leave();
+        bench.user.leave();
         return time;
     };
 

@@ -37,7 +37,7 @@ void timeConversion(Bench &bench)
         user.select(code, year);
         const double time = timed([&] { user.press(Qt::Key_Return); });
         expectConverted(bench, scratch);
-        bench.leave();
+        bench.user.leave();
         return time;
     };
     bench.report("convert_ms", median(timeOfEntry));
@@ -54,7 +54,7 @@ void convert(Bench &bench)
         user.control<QAbstractButton>("belep")->click();
     });
     expectConverted(bench, bench.folder);
-    bench.leave();
+    bench.user.leave();
 }
 
 void pictureTakeOver(Bench &bench)
@@ -70,7 +70,7 @@ void pictureTakeOver(Bench &bench)
     user.perform([&] { torzsat(user.program()); });
     bench.screenshot("torzsat");
     user.press(Qt::Key_Escape);
-    bench.leave();
+    bench.user.leave();
 }
 
 void run(Bench &bench)

@@ -146,7 +146,7 @@ void run(Bench &bench)
     makePdfDocuments(bench);
     makeAttachments(bench);
     lookAtPrinting(bench, "24");
-    bench.leave();
+    bench.user.leave();
 }
 
 void run2020(Bench &bench)
@@ -154,7 +154,7 @@ void run2020(Bench &bench)
     bench.enter(zentavir20(), "002", 2020);
     makeRtfDocuments(bench, "20");
     lookAtPrinting(bench, "20");
-    bench.leave();
+    bench.user.leave();
 }
 
 /// Not the program's work, so not in the day's process, whose memory it would add to.

@@ -17,7 +17,7 @@ void run(Bench &bench)
         bench.screenshot(QString(form).replace(u' ', u'-'));
         user.press(Qt::Key_Escape);
     }
-    bench.leave();
+    bench.user.leave();
 }
 
 const Topic topic(Topic::Maintenance, "edition2020", run);

@@ -146,7 +146,7 @@ void run(Bench &bench)
     timeCrowdedChart(bench, savedAsSheet(sheets, crowdedChart()));
     fillChart(bench, savedAsSheet(sheets, ownChart));
     mapAccounts(bench);
-    bench.leave();
+    bench.user.leave();
 }
 
 const Topic topic(Topic::Ledger, "ledger", run, Topic::DayOnOneClient);

@@ -44,6 +44,15 @@ Assembly zentavir20()
                     "2020.03 (2024.10.31):",
                     "        A számlarendben a 3. számlaosztály 1. képernyőjének három oldala módosult."},
         .keepsUnknownAccountKeys = false,
+        .hasCashPolicy = false,
+        // Its reporting-obligation chapter still chooses a text by it.
+        .asksOlderProfitAndLoss = true,
+        .namesBackupRelease = false,
+        .makesKeptTemplates = true,
+        .checksRtfFolder = false,
+        .rtfTitle = "",
+        // Its 21 steps end at 95%.
+        .rebuildStep = 5,
         .webServer = webServer(),
         .installerPath = "static/win2/ZENTAVIR_TEL_2020.exe",
         .orderPath = "megrendel.php",

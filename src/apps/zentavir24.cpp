@@ -35,6 +35,16 @@ Assembly zentavir24()
         .changes = {"2024.01 (2024.10.31):",
                     "         A számviteli törvény 2024. évi módosításai beépítésre kerültek."},
         .keepsUnknownAccountKeys = true,
+        .hasCashPolicy = true,
+        .asksOlderProfitAndLoss = false,
+        // So that a restore can refuse a backup of an older edition, which had no cash policy.
+        .namesBackupRelease = true,
+        // Installing makes them, and keeps those that are there.
+        .makesKeptTemplates = false,
+        .checksRtfFolder = true,
+        .rtfTitle = "Dokumentumok nyomtatása RTF formátumban",
+        // Its 31 steps end at 87%.
+        .rebuildStep = 3,
         .webServer = webServer(),
         .installerPath = "letoltes/frissites/ZENTAVIR_TEL_2024.exe",
         .orderPath = "szoftverkovetesek-megrendelese",

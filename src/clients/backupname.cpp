@@ -10,14 +10,14 @@ const QString wholeData = "OSSZM";
 BackupName::BackupName(const QString &dataSet, const QDateTime &when, const Edition &edition)
 {
     QStringList parts{prefix, dataSet.isEmpty() ? wholeData : dataSet, when.toString("yyMMdd_HHmmss")};
-    if (edition.has(Only2024))
+    if (edition.namesBackupRelease)
         parts += {QString::number(edition.year()), releaseOf(edition)};
     m_text = parts.join(u'_');
 }
 
 std::optional<BackupName> BackupName::ofFile(const QString &fileName, const Edition &edition)
 {
-    const BackupName name(edition.has(Only2024) ? fileName.section(u'.', 0, 0) : fileName);
+    const BackupName name(edition.namesBackupRelease ? fileName.section(u'.', 0, 0) : fileName);
     const QString saved = name.at(7, 11);
     if (name.at(1, 5) != prefix || !(name.isWhole() || (saved >= u"00000" && saved <= u"999999")))
         return {};

@@ -58,7 +58,7 @@ bool takeOver(const Table &cegek, Record &client, const Edition &edition)
     client.set({{"ksh", source->text("kshszam")}, {"merleg", source->text("merleg") == u"B" ? 2 : 1}});
     takeType(client, "ermod16", source->text("erkim16"), {"O", "F", "N", "M"});
     takeType(client, "merleg", source->text("merleg16"), {"A", "B", "N", "M"});
-    if (edition.has(Only2020))
+    if (edition.asksOlderProfitAndLoss)
         takeType(client, "ermod", source->text("erkim"), {"OA", "OB", "FA", "FB"});
     return true;
 }

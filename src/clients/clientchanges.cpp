@@ -71,7 +71,7 @@ Changed updateClient(TableFile &ceg, const Record &client, const Edition &editio
 {
     QStringList columns{"atkod",   "attip", "kmeghajt", "unev", "irszam", "varos", "cim",    "adoszam",
                         "cegjegy", "ksh",   "merleg",   "bmod", "ktip",   "utv",   "ermod16"};
-    if (edition.has(Only2020))
+    if (edition.asksOlderProfitAndLoss)
         columns.append("ermod");
 
     const QString code = client.text("ukod");

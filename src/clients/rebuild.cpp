@@ -5,9 +5,12 @@
 #include "platform/tables/fileerror.h"
 #include "schema.h"
 #include "shell/register.h"
+#include "shell/templates.h"
 
 namespace {
 
+// `szp` and `szp2` held the texts of the older petty-cash chapters. No release ships them any more, but a program
+// folder that an older one installed may still hold them, and their steps keep the progress that users know.
 const QStringList policyTemplates{"ert", "kkot", "sz11", "sz2", "sz3",  "sz4",  "sz5", "sz6",
                                   "sz8", "sz9",  "szl",  "szp", "szp2", "bkot", "biz", "saj"};
 const QStringList cashTemplates{"p01sz", "p02sz", "p03sz", "p04sz", "p05sz", "p06sz"};
@@ -18,13 +21,13 @@ class Milestones
 public:
     Milestones(const Edition &edition, std::function<void(int)> show)
         : m_show(std::move(show))
-        , m_lepes(edition.has(Only2024) ? 3 : 5)
+        , m_lepes(edition.rebuildStep)
     {
         m_names = {"kesz", "csopfej", "nyom", "mfokszam", "ceg", "ert", "kkot", "sz11", "sz2", "sz3",
                    "sz4",  "sz5",     "sz6",  "sz8",      "sz9", "szl", "szp",  "szp2", "saj"};
-        if (edition.has(Only2024))
+        if (edition.hasCashPolicy)
             m_names += {"bankok", "bankkulf", "pkez", "valtop", "elojog", "bankforg", "p03sz", "p06sz"};
-        m_last = m_names.size() + (edition.has(Only2024) ? 2 : 1);
+        m_last = m_names.size() + (edition.hasCashPolicy ? 2 : 1);
         m_names += containerName;
     }
 
@@ -47,9 +50,10 @@ private:
     int m_next = 0;
 };
 
-/// For a table that all workstations share.
-void retagUnlessInUse(const Folder &folder, const QString &table, const QList<Tag> &tags)
+/// For a table that all workstations share; the tags may depend on what it holds.
+void retagUnlessInUse(const Folder &folder, const QString &table, const std::function<QList<Tag>()> &tagsOf)
 try {
+    const QList<Tag> tags = tagsOf();
     if (hasTags(folder, table, tags))
         return;
     const TableFile alone(folder, table, Access::Exclusive, Folder::AtOnce);
@@ -57,7 +61,7 @@ try {
     putTags(commit, table, tags);
     commit.run();
 } catch (const FileError &) {
-    // It keeps the tags that it has until a later rebuild finds it free.
+    // One that is missing is passed over; one in use keeps the tags that it has until a later rebuild finds it free.
 }
 
 } // namespace
@@ -80,7 +84,8 @@ void rebuild(const Folder &dataSet, const Folder &pakonyv, const Origin &origin,
     };
     const auto retagTemplates = [&](const QStringList &templates) {
         for (const QString &name : templates) {
-            retagUnlessInUse(origin.pmkonyv, name, {{name == u"bkot" ? "bkod" : "kod"}});
+            retagUnlessInUse(origin.pmkonyv, name,
+                             [&] { return QList{Tag{templateKeyColumn(origin.pmkonyv.read(name))}}; });
             milestones.passed(name);
         }
     };
@@ -105,11 +110,11 @@ void rebuild(const Folder &dataSet, const Folder &pakonyv, const Origin &origin,
         members.append(table.name);
     }
 
-    retagUnlessInUse(pakonyv, "ceg", cegTags);
+    retagUnlessInUse(pakonyv, "ceg", [] { return cegTags; });
     milestones.passed("ceg");
     retagTemplates(policyTemplates);
     std::ranges::for_each(cashTables, tryToOpen);
-    if (origin.edition.has(Only2024))
+    if (origin.edition.hasCashPolicy)
         retagTemplates(cashTemplates);
 
     milestones.passed(containerName);

@@ -191,7 +191,7 @@ Item Tkugyf::types()
                                                             "3.  saját elhatározásából éves beszámolót készít."})
                                                 ->highlighting(markBold));
 
-    const bool hasOlderType = m_program.edition.has(Only2020);
+    const bool hasOlderType = m_program.edition.asksOlderProfitAndLoss;
     Items statements;
     if (hasOlderType) {
         statements.append(typeChoice("Eredménykimutatás módja (2011-2015)", "ermod",

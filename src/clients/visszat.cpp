@@ -18,7 +18,7 @@ bool versionIsAccepted(Program &program, const BackupName &name)
     const QString client = "A visszatöltendő ügyfél: " + name.client() + "  Év: " + name.year();
     const QString time = "Mentés időpontja: " + name.time();
     const QString question = "Visszatöltés indítása?";
-    if (program.edition.has(Only2020))
+    if (!program.edition.namesBackupRelease)
         return uzen23h(program, client, time, question);
 
     const QString year = name.editionYear();

@@ -95,7 +95,7 @@ QList<Section> wordSections(QList<Section> sections)
     // A chapter's last text is closed like any other, and the last chapter ends its page too.
     for (const Place &last :
          {at("ertsz", "szov46"), at("szrend9", "szov18"), at("szrend9", "szov19"), at("szlelt", "szov21")}) {
-        last.its<Memo>().ends = 2;
+        last.its<Memo>().ends = {2};
         last.its<Body>().closing = 1;
     }
     sections.append({.outline = {PageBreak{}}});

@@ -40,7 +40,7 @@ Table renewGroupRows(const Folder &pkonyv, const Edition &edition)
         nyom.removeIf([prefix = part + u'0'](const Record &row) { return row.text("cskod").startsWith(prefix); });
     };
     // Older data sets have group rows for the cash-management policy too.
-    if (edition.has(Only2024))
+    if (edition.hasCashPolicy)
         removeGroup("7");
     for (const QString part : {"1", "2", "3", "4"}) {
         removeGroup(part);

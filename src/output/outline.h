@@ -30,19 +30,12 @@ constexpr Format fixedPitch(int points)
 }
 } // namespace formats
 
-/// How many line ends, or paragraph marks, follow something. Two leave an empty line.
+/// How many line ends, or paragraph marks, follow something. Two leave an empty line. One number is for both
+/// renderings; two are named, `{.plain = 1, .rich = 2}`.
 struct Ends
 {
-    constexpr Ends(int both)
-        : Ends(both, both)
-    {}
-    constexpr Ends(int plain, int rich)
-        : plain(plain)
-        , rich(rich)
-    {}
-
     int plain;
-    int rich;
+    int rich = plain;
 };
 
 /// So many line ends.
@@ -56,7 +49,7 @@ QString indented(int blanks, const QString &text);
 struct Memo
 {
     QString field;
-    Ends ends = 2;
+    Ends ends = {2};
 };
 
 /// A page's text with no empty line after it.
@@ -71,7 +64,7 @@ struct Tight : Memo
 struct Sentence
 {
     Wording text;
-    Ends ends = 2;
+    Ends ends = {2};
 };
 
 // What stands between the bodies.

@@ -5,6 +5,7 @@
 #include "classes/look.h"
 #include "documentname.h"
 #include "lines.h"
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/documents.h"
 #include "printing.h"
 #include "printsource.h"
@@ -121,7 +122,7 @@ private:
     const PrintSource &m_source;
     const QList<PdfDocument> &m_documents;
     const QString m_folder;
-    const QDate m_datum = QDate::currentDate();               ///< the date on the covers
+    const QDate m_datum = m_program.desktop.now().date();     ///< the date on the covers
     QCheckBox *m_szlt = val("szlt", "Számlatükörrel együtt"); ///< with the chart of accounts
     QList<QPushButton *> m_toggles;                           ///< one for each document
 };

@@ -39,8 +39,8 @@ public:
         using namespace ui;
 
         Items rows;
-        if (program.edition.has(Only2024))
-            rows.append(centred(cim("Dokumentumok nyomtatása RTF formátumban")));
+        if (!program.edition.rtfTitle.isEmpty())
+            rows.append(centred(cim(program.edition.rtfTitle)));
         rows += {folderBox(), preparerBoxes(), vonal(), documentButtons(documents)};
 
         Items attachments;
@@ -163,7 +163,7 @@ private:
             if (typedFolder().isEmpty())
                 return false;
         }
-        if (m_program.edition.has(Only2020))
+        if (!m_program.edition.checksRtfFolder)
             return true;
 
         if (typedFolder().contains(u' '))
@@ -209,7 +209,7 @@ private:
     /// The document's file, from the tables of the client-year that is entered now. Throws FileError.
     QByteArray docfile(const RtfDocument &document, const Record &client)
     {
-        m_program.nydat = QDate::currentDate();
+        m_program.nydat = m_program.desktop.now().date();
         RtfWriter writer({document.title, document.coverTitle, client, m_program.nydat, preparer()});
         Workspace tables(m_program.pkonyv);
         const QList<Section> sections = document.sections(m_szlt->isChecked());

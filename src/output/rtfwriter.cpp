@@ -1,68 +1,11 @@
 #include "rtfwriter.h"
 
+#include "platform/reports/rtfescape.h"
 #include "shell/text.h"
 
 namespace {
 
 const QString par = R"(\par)";
-
-/// What becomes of a text on its way into the file besides the escapes of rtf_karkod.
-enum class Escaping {
-    None,
-    Literal, ///< backslashes and braces are seen, not obeyed
-    Memo,    ///< literal, and each line break of a memo, which Inputs has trimmed already, ends a paragraph
-};
-
-/// Appends the text in ASCII. One pass, with runs of plain characters copied whole: a document is mostly such runs.
-void appendEscaped(QString &file, QStringView text, Escaping escaping)
-{
-    const char16_t *const end = text.utf16() + text.size();
-    const char16_t *plain = text.utf16();
-    const auto flush = [&](const char16_t *upTo) {
-        file.append(QStringView(plain, upTo));
-        plain = upTo + 1;
-    };
-    for (const char16_t *next = plain; next != end; ++next) {
-        const char16_t character = *next;
-        if (character < 0x80) {
-            if (escaping == Escaping::None)
-                continue;
-            if (character == u'\\' || character == u'{' || character == u'}') {
-                flush(next);
-                file.append(u'\\').append(QChar(character));
-            } else if (escaping == Escaping::Memo && character == u'\r' && next + 1 != end && next[1] == u'\n') {
-                flush(next++);
-                ++plain;
-                file.append(QStringView(u"\r\n\\par "));
-            }
-            continue;
-        }
-        // RTF's numbers are signed 16-bit ones. The low byte is for the readers that know no Unicode.
-        constexpr char16_t hex[] = u"0123456789abcdef";
-        char16_t escape[12] = {u'\\', u'u'};
-        qsizetype length = 2;
-        int number = qint16(character);
-        if (number < 0) {
-            escape[length++] = u'-';
-            number = -number;
-        }
-        char16_t digits[5];
-        int count = 0;
-        do {
-            digits[count++] = char16_t(u'0' + number % 10);
-            number /= 10;
-        } while (number > 0);
-        while (count > 0)
-            escape[length++] = digits[--count];
-        escape[length++] = u'\\';
-        escape[length++] = u'\'';
-        escape[length++] = hex[(character & 0xff) / 16];
-        escape[length++] = hex[character % 16];
-        flush(next);
-        file.append(QStringView(escape, length));
-    }
-    file.append(QStringView(plain, end));
-}
 
 QString marksAfter(const Piece &piece)
 {
@@ -80,18 +23,12 @@ QString trimmed(const Record &client, const QString &column)
 
 QString rtf_karkod(const QString &szoveg)
 {
-    QString encoded;
-    encoded.reserve(szoveg.size());
-    appendEscaped(encoded, szoveg, Escaping::None);
-    return encoded;
+    return rtfOf(szoveg, RtfText::Controls);
 }
 
 QString rtfLiteral(const QString &text)
 {
-    QString encoded;
-    encoded.reserve(text.size());
-    appendEscaped(encoded, text, Escaping::Literal);
-    return encoded;
+    return rtfOf(text, RtfText::Literal);
 }
 
 QString hyphenated(const QString &number, std::initializer_list<int> lengths)
@@ -139,7 +76,7 @@ void RtfWriter::szovegny(const QList<Piece> &run)
 {
     m_file += u'{';
     for (const Piece &piece : run) {
-        appendEscaped(m_file, piece.text, Escaping::Memo);
+        appendRtf(m_file, piece.text, RtfText::Memo);
         m_file.append(marksAfter(piece));
     }
     m_file += u'}';

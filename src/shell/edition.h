@@ -23,6 +23,14 @@ struct Edition
 
     bool keepsUnknownAccountKeys; ///< a placeholder of no account leaves its key in the text, not nothing
 
+    bool hasCashPolicy;          ///< writes the cash-management policy, whose tables and templates the rebuild visits
+    bool asksOlderProfitAndLoss; ///< the client has the profit-and-loss type of 2011 to 2015 (`ermod`) beside today's
+    bool namesBackupRelease;     ///< a backup's name carries the year and release, and a restore checks them
+    bool makesKeptTemplates;     ///< makes the firm's own template tables, empty, where the program folder lacks them
+    bool checksRtfFolder; ///< refuses an RTF folder that is missing or has a blank, before the save dialog judges it
+    QString rtfTitle;     ///< the RTF form's heading; none when empty
+    int rebuildStep;      ///< the percentage that the rebuild's progress grows by at each of its steps
+
     QString webServer;       ///< empty when there is none
     QString installerPath;   ///< on that server
     QString orderPath;       ///< of the page there on which the newest edition is ordered

@@ -116,8 +116,9 @@ void createbe(const Folder &pakonyv, const Edition &edition)
 {
     createIfMissing(pakonyv, Table("ceg", cegFields(edition)), cegTags);
     createIfMissing(pakonyv, newBeall(edition));
-    if (edition.has(Only2020)) {
-        for (const char *name : {"sz6", "saj"})
+    if (edition.makesKeptTemplates) {
+        // The tables that the firm saves its own texts into, as their sources say; the build names them.
+        for (const char *name : {KEPT_TEMPLATES})
             createIfMissing(pakonyv.subfolder(edition.templateFolder), emptyTemplate(name), {Tag{"kod"}});
     }
 }

@@ -2,7 +2,7 @@
 
 QString templateKeyColumn(const Table &templates)
 {
-    return templates.has("bkod") ? "bkod" : "kod";
+    return templates.fields().isEmpty() ? QString() : templates.fields().first().name;
 }
 
 QString templateText(const Table &templates, const QString &key, int alternative)

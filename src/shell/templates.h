@@ -10,7 +10,7 @@ public:
     using FileError::FileError;
 };
 
-/// The key column of a template table: `kod`, in one table `bkod`.
+/// The key column of a template table, which its source names and the compiler puts first: as a rule `kod`.
 QString templateKeyColumn(const Table &templates);
 
 /// A proposed text as it is stored: of the row with exactly this key, the alternative `sz1` to `sz4`.

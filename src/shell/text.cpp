@@ -63,10 +63,10 @@ QString spaced(QStringView text)
 
 } // namespace
 
-QStringList justifiedLines(const QString &mem)
+QStringList justifiedLines(const QString &memo)
 {
     // Another program may have left a lone CR or LF in a memo; each is a break.
-    const QString text = memtor(mem).replace(crlf, "\r").replace(u'\n', u'\r');
+    const QString text = memtor(memo).replace(crlf, "\r").replace(u'\n', u'\r');
     QStringList lines;
     if (!text.isEmpty()) {
         for (const QStringView paragraph : QStringView(text).split(u'\r'))
@@ -75,37 +75,37 @@ QStringList justifiedLines(const QString &mem)
     return lines;
 }
 
-QString sorkizar(const QString &mem)
+QString sorkizar(const QString &memo)
 {
-    const QStringList lines = justifiedLines(mem);
+    const QStringList lines = justifiedLines(memo);
     return lines.isEmpty() ? QString() : lines.join(crlf) + crlf;
 }
 
-QString memtor(const QString &memszov)
+QString memtor(const QString &memo)
 {
-    return withoutEnding(memszov, u" \r\n").toString();
+    return withoutEnding(memo, u" \r\n").toString();
 }
 
-QString ritkit(const QString &szo)
+QString ritkit(const QString &heading)
 {
-    const QString text = withoutEdgeBlanks(szo);
+    const QString text = withoutEdgeBlanks(heading);
     const qsizetype blank = 2 * text.size() < lapsz ? -1 : text.lastIndexOf(u' ', lapsz / 2 - 1);
     if (blank < 0)
         return spaced(text) + crlf;
     return spaced(text.first(blank)) + crlf + spaced(text.sliced(blank + 1)) + crlf;
 }
 
-QString deci(double mit, int mhossz)
+QString deci(double amount, int width)
 {
-    QString digits = QString::number(std::round(std::abs(mit)), 'f', 0);
+    QString digits = QString::number(std::round(std::abs(amount)), 'f', 0);
     for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
         digits.insert(at, u'.');
-    return (mit < 0 ? u'-' + digits : digits).rightJustified(mhossz);
+    return (amount < 0 ? u'-' + digits : digits).rightJustified(width);
 }
 
-QString torol(const QString &nev)
+QString torol(const QString &name)
 {
-    return QString(nev).remove(u'"').remove(u'<').remove(u'>');
+    return QString(name).remove(u'"').remove(u'<').remove(u'>');
 }
 
 QString withoutEdgeBlanks(const QString &text)

@@ -2,6 +2,7 @@
 #include "support/drafttest.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 using namespace chapter;
 using outline::szov;
@@ -392,6 +393,28 @@ TEST_P(Classes1To4, EveryShippedTextThatAProposalReadsHasWords)
             open(declaration, {}, ShippedOrGap);
             varyAnswers(check);
         }
+    }
+}
+
+TEST_P(Classes1To4, EveryShippedPostingNamesASampleAccountWithinThePrintLine)
+{
+    // A key that the sample chart lacks comes out bare, with no point behind it (2020 edition: as nothing).
+    static const QRegularExpression posting(R"(^[TK] (\S+\. *\S.*| {9}\S.*)$)");
+    const auto check = [&] {
+        for (const Text *text : allOf<Text>(draft().chapter())) {
+            const QString proposal = text->proposal ? text->proposal(draft().in()).value_or("") : "";
+            for (const QString &line : proposal.split(QRegularExpression("[\r\n]+"))) {
+                if (!line.startsWith("T ") && !line.startsWith("K "))
+                    continue;
+                ASSERT_LE(line.size(), 76) << text->field.toStdString() << ": " << line.toStdString();
+                ASSERT_TRUE(posting.match(line).hasMatch()) << text->field.toStdString() << ": " << line.toStdString();
+            }
+        }
+    };
+    for (const Chapter &declaration : {szr11(), szr12(), szr21(), szr31(), szr32(), szr41(), szr42()}) {
+        SCOPED_TRACE(declaration.form.toStdString());
+        open(declaration, {}, Shipped);
+        varyAnswers(check);
     }
 }
 

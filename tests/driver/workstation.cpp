@@ -47,6 +47,13 @@ void Workstation::enter(const QString &code, int year)
         throw std::runtime_error("entry was refused: " + message().toStdString());
 }
 
+void Workstation::leave()
+{
+    choose("kilepes");
+    if (isRunning())
+        click("Nem");
+}
+
 Program &Workstation::program() const
 {
     if (!m_program)

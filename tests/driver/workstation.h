@@ -20,6 +20,8 @@ public:
     void select(const QString &code, int year);
     /// Selects and enters a client-year, and has it created if it is new.
     void enter(const QString &code, int year);
+    /// Leaves by the menu's exit, without a backup.
+    void leave();
 
     bool isRunning() const { return m_program; }
     int exitStatus() const { return m_exitStatus; }

@@ -1,5 +1,6 @@
 #include "faults.h"
 #include "foldertest.h"
+#include "powercut.h"
 
 #include <QDirIterator>
 
@@ -28,6 +29,45 @@ void fill(const Folder &folder, const Files &files)
     }
 }
 
+/// Records the work, then cuts the power after each of its calls in turn, looks into the folder and its subfolders as
+/// the next program would, and expects each cut to open as one of the states, in their order, from the first to the
+/// last.
+void expectEachPowerCutOpensAsOneOf(const Folder &folder, const QList<Files> &states, const std::function<void()> &work)
+{
+    fill(folder, states.first());
+    const PowerCut untouched(folder.path());
+    startRecording();
+    work();
+    const std::vector<DiskCall> record = stopRecording();
+
+    QList<qsizetype> opened;
+    for (size_t done = 0; done <= record.size(); ++done) {
+        PowerCut disk = untouched;
+        for (size_t call = 0; call < done; ++call)
+            disk.replay(record[call]);
+        disk.strike();
+        qsizetype state = -1;
+        try {
+            folder.entries();
+            for (const QString &name : QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                folder.subfolder(name).entries();
+            if (!QDirIterator(folder.path(), {".commit"}, QDir::Dirs | QDir::Hidden, QDirIterator::Subdirectories)
+                     .hasNext())
+                state = states.indexOf(filesIn(folder));
+        } catch (const FileError &error) {
+            ADD_FAILURE() << error.what();
+        }
+        const bool inOrder = state >= (opened.isEmpty() ? 0 : opened.last());
+        EXPECT_TRUE(state >= 0 && inOrder)
+            << "cut after: "
+            << steps({record.begin(), record.begin() + ptrdiff_t(done)}, folder.path()).join(", ").toStdString();
+        if (state < 0 || !inOrder)
+            return;
+        opened.append(state);
+    }
+    EXPECT_EQ(opened.last(), states.size() - 1) << "what has been committed lasts";
+}
+
 struct Scenario
 {
     const char *name;
@@ -47,6 +87,14 @@ const Scenario scenarios[] = {
      {{"00124/a", "1"}, {"00124/b", "2"}},
      [](Commit &commit) { commit.remove("00124").remove("00124/a").put("00124/a", "3"); },
      {{"00124/a", "3"}}},
+    {"TwoSubfolders",
+     {{"00124/a", "1"}, {"00224/b", "2"}},
+     [](Commit &commit) { commit.put("00124/a", "3").put("00224/b", "4"); },
+     {{"00124/a", "3"}, {"00224/b", "4"}}},
+    {"NewFolderBesideARemoval",
+     {{"00124/old", "1"}},
+     [](Commit &commit) { commit.remove("00124/old").put("00324/new", "2"); },
+     {{"00324/new", "2"}}},
     {"FoldersSwapped",
      {{"a/x", "1"}, {"b/x", "2"}},
      [](Commit &commit) { commit.move("a", "t").move("b", "a").move("t", "b"); },
@@ -132,6 +180,11 @@ TEST_P(BrokenCommit, RefusedAtEachCallLeavesAllOldOrAllNew)
     }
 }
 
+TEST_P(BrokenCommit, CutByAPowerFailureAtEachCallOpensAllOldOrAllNew)
+{
+    expectEachPowerCutOpensAsOneOf(folder, {GetParam().before, GetParam().after}, [this] { commit(); });
+}
+
 TEST_P(BrokenCommit, IsSettledByALookIntoASubfolderToo)
 {
     for (int call = 0; commitKilledAt(call); ++call) {
@@ -150,6 +203,51 @@ TEST_F(Commits, EachChangeSeesThoseBeforeIt)
     fill(folder, {{"a/x", "1"}, {"b/y", "2"}});
     Commit(folder).remove("A").move("B", "a").put("c", "3").remove("C").put("d/x", "4").put("D/y", "5").run();
     EXPECT_EQ(filesIn(folder), (Files{{"a/y", "2"}, {"d/x", "4"}, {"d/y", "5"}}));
+}
+
+TEST_F(Commits, SyncWhatTheyStageBeforeTheMarkAndWhatTheyMoveBeforeTheMarkGoes)
+{
+    fill(folder, {{"old", "1"}, {"a/x", "2"}});
+    startRecording();
+    Commit(folder).put("00124/kesz", "új").remove("old").move("a", "b").run();
+    EXPECT_EQ(steps(stopRecording(), folder.path()), (QStringList{
+                                                         "mkdir .commit",
+                                                         "create .commit/0",
+                                                         "write .commit/0",
+                                                         "create .commit/2",
+                                                         "create .commit/draft",
+                                                         "write .commit/draft",
+                                                         "sync .commit/0",
+                                                         "sync .commit/draft",
+                                                         "sync .commit",
+                                                         "sync .",
+                                                         "rename .commit/draft .commit/plan",
+                                                         "sync .commit",
+                                                         "mkdir 00124",
+                                                         "sync .",
+                                                         "rename .commit/0 00124/kesz",
+                                                         "rename old .commit/1",
+                                                         "rename a b",
+                                                         "sync .",
+                                                         "sync 00124",
+                                                         "unlink .commit/2",
+                                                         "sync .commit",
+                                                         "unlink .commit/plan",
+                                                         "sync .commit",
+                                                         "unlink .commit/1",
+                                                         "unlink .commit",
+                                                     }));
+}
+
+TEST_F(Commits, CutByAPowerFailureAfterLaterCommitsInASubfolderKeepThem)
+{
+    const QList<Files> states{{{"00124/x", "1"}}, {}, {{"00124/x", "2"}}, {{"00124/x", "2"}, {"00124/y", "3"}}};
+    expectEachPowerCutOpensAsOneOf(folder, states, [this] {
+        Commit(folder).remove("00124/x").run();
+        const Folder inner = folder.subfolder("00124");
+        Commit(inner).put("x", "2").run();
+        Commit(inner).put("y", "3").run();
+    });
 }
 
 TEST_F(Commits, WhatCannotBeDoneIsRefusedBeforeAnythingIs)

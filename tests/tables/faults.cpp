@@ -1,8 +1,10 @@
 #include "faults.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <map>
 #include <sys/stat.h>
 #include <utility>
 
@@ -12,6 +14,26 @@ enum Effect { Looks, Frees, NeedsRoom };
 
 Fault current;
 int calls = 0;
+
+bool recording = false;
+std::vector<DiskCall> record;
+/// The paths of the files open, for what is done by descriptor.
+std::map<int, std::string> openPaths;
+
+/// Notes a call that succeeded, and passes its result on.
+template <typename Result>
+Result noted(Result result, DiskCall call)
+{
+    if (recording && result >= 0)
+        record.push_back(std::move(call));
+    return result;
+}
+
+std::string pathOf(int file)
+{
+    const auto found = openPaths.find(file);
+    return found == openPaths.end() ? std::string() : found->second;
+}
 
 bool isNext(Fault::Kind kind)
 {
@@ -45,6 +67,18 @@ bool faultStruck()
     return calls > std::exchange(current, {}).call;
 }
 
+void startRecording()
+{
+    record.clear();
+    recording = true;
+}
+
+std::vector<DiskCall> stopRecording()
+{
+    recording = false;
+    return std::exchange(record, {});
+}
+
 #define WRAP(name, effect, parameters, arguments)                                                                      \
     int __real_##name parameters;                                                                                      \
     int __wrap_##name parameters                                                                                       \
@@ -59,16 +93,36 @@ WRAP(lstat, Looks, (const char *path, struct stat *status), (path, status))
 WRAP(access, Looks, (const char *path, int mode), (path, mode))
 WRAP(fcntl, Looks, (int file, int command, void *argument), (file, command, argument))
 WRAP(fchmod, Frees, (int file, mode_t mode), (file, mode))
-WRAP(unlink, Frees, (const char *path), (path))
-WRAP(remove, Frees, (const char *path), (path))
-WRAP(mkdir, NeedsRoom, (const char *path, mode_t mode), (path, mode))
-WRAP(rename, NeedsRoom, (const char *from, const char *to), (from, to))
-WRAP(open, flags &O_EXCL ? NeedsRoom : Looks, (const char *path, int flags, mode_t mode), (path, flags, mode))
 
-// Only a power cut could tell a real sync from none, and thousands of them would take minutes.
-int __wrap_fsync(int)
+/// As WRAP, and notes the call when it succeeds.
+#define WRAP_NOTED(name, effect, parameters, arguments, call)                                                          \
+    int __real_##name parameters;                                                                                      \
+    int __wrap_##name parameters                                                                                       \
+    {                                                                                                                  \
+        return fails(effect) ? -1 : noted(__real_##name arguments, call);                                              \
+    }
+
+WRAP_NOTED(unlink, Frees, (const char *path), (path), (DiskCall{DiskCall::Unlink, path}))
+WRAP_NOTED(remove, Frees, (const char *path), (path), (DiskCall{DiskCall::Unlink, path}))
+WRAP_NOTED(mkdir, NeedsRoom, (const char *path, mode_t mode), (path, mode), (DiskCall{DiskCall::Mkdir, path}))
+WRAP_NOTED(rename, NeedsRoom, (const char *from, const char *to), (from, to), (DiskCall{DiskCall::Rename, from, to}))
+
+int __real_open(const char *path, int flags, mode_t mode);
+int __wrap_open(const char *path, int flags, mode_t mode)
 {
-    return fails(NeedsRoom) ? -1 : 0;
+    if (fails(flags & O_EXCL ? NeedsRoom : Looks))
+        return -1;
+    const int file = __real_open(path, flags, mode);
+    if (file >= 0)
+        openPaths[file] = path;
+    return noted(file, {DiskCall::Open, path, {}, {}, flags});
+}
+
+// A power cut, not a real sync, tells a sync from none: the commit tests replay the record of the calls on a model
+// of the disk, which thousands of real syncs would not make any surer and would make minutes slower.
+int __wrap_fsync(int file)
+{
+    return fails(NeedsRoom) ? -1 : noted(0, {DiskCall::Sync, pathOf(file)});
 }
 
 ssize_t __real_read(int file, void *bytes, size_t size);
@@ -82,6 +136,12 @@ ssize_t __wrap_write(int file, const void *bytes, size_t size)
 {
     if (isNext(Fault::Kill))
         __real_write(file, bytes, size / 2);
-    return fails(NeedsRoom) ? -1 : __real_write(file, bytes, size);
+    if (fails(NeedsRoom))
+        return -1;
+    const ssize_t written = __real_write(file, bytes, size);
+    return noted(written, {DiskCall::Write,
+                           pathOf(file),
+                           {},
+                           std::string(static_cast<const char *>(bytes), size_t(std::max<ssize_t>(written, 0)))});
 }
 }

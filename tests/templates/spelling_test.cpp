@@ -1,28 +1,13 @@
 #include "platform/tables/files.h"
 #include "platform/tables/xbase.h"
 #include "support/locations.h"
-#include "support/process.h"
+#include "support/spelling.h"
 #include "support/testing.h"
 
 #include <QDir>
 #include <QRegularExpression>
 
 namespace {
-
-QStringList acceptedWords()
-{
-    return QString::fromUtf8(readFile(inSources("data/accepted-words.txt"))).split(u'\n', Qt::SkipEmptyParts);
-}
-
-/// Without numbers and the letters of spaced headings.
-QStringList wordsOf(const QString &text)
-{
-    static const QRegularExpression word(R"((?<![\p{L}\d-])\p{L}{2,}(-\p{L}+)*-?)");
-    QStringList words;
-    for (const QRegularExpressionMatch &match : word.globalMatch(text))
-        words.append(match.captured());
-    return words;
-}
 
 /// The words of a document's source, without its comments, directives and placeholders.
 QStringList documentWords(const QFileInfo &source)
@@ -62,13 +47,8 @@ TEST(TemplateTexts, AreSpeltRight)
     collect("data/documents/parts", "*.txt", documentWords);
     for (const QString &word : acceptedWords())
         sourceOfWord.remove(word);
-    const QString bait = "számvitelli"; // shows that the checker is at work
 
-    const Finished check =
-        runProcess("hunspell", {"-d", "hu_HU", "-i", "utf-8", "-L"}, (sourceOfWord.keys() << bait).join(u'\n') + u'\n');
-    QStringList unknown = check.output.split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_TRUE(unknown.removeOne(bait)) << check.errors.toStdString();
-    for (const QString &word : std::as_const(unknown)) {
+    for (const QString &word : unknownWords(sourceOfWord.keys())) {
         ADD_FAILURE() << sourceOfWord[word].toStdString() << ": " << word.toStdString()
                       << " is misspelt, or belongs in data/accepted-words.txt";
     }

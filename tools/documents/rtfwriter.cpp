@@ -1,5 +1,7 @@
 #include "writers.h"
 
+#include "platform/reports/rtfescape.h"
+
 #include <QStringList>
 
 namespace documents {
@@ -17,16 +19,7 @@ QString word(const QString &name, double length)
 
 QString encoded(const QString &text)
 {
-    QString rtf;
-    for (const QChar character : text) {
-        if (character.unicode() > 127)
-            rtf += QString(R"(\u%1\'3f)").arg(qint16(character.unicode()));
-        else if (QStringView(u"\\{}").contains(character))
-            rtf += u'\\' + QString(character);
-        else
-            rtf += character;
-    }
-    return rtf;
+    return rtfOf(text, RtfText::Literal);
 }
 
 /// Without the word that ends it, which differs in a cell.

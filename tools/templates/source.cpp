@@ -38,7 +38,7 @@ public:
         for (const auto &[key, node] : source) {
             if (node.is_table())
                 addRow(table, nameOf(key), *node.as_table());
-            else if (key != "key" && key != "alternatives" && key != "only")
+            else if (key != "key" && key != "alternatives" && key != "only" && key != "kept")
                 fail(node, nameOf(key), "unknown setting");
         }
         return isShipped(source, "only") ? std::optional(table) : std::nullopt;

@@ -81,9 +81,9 @@ Title relationTitle(const QString &article, int number)
             formats::centred, 1};
 }
 
-Sentence groupLine(const QString &key, const QString &name, Ends ends)
+Sentence groupLine(const QString &key, const QString &name, int ends)
 {
-    return {[=](const Inputs &in) { return accountNumber(in.table("mfokszam"), key) + ". " + name; }, ends};
+    return {[=](const Inputs &in) { return accountNumber(in.table("mfokszam"), key) + ". " + name; }, {ends}};
 }
 
 } // namespace accounts

@@ -53,7 +53,7 @@ inline const QString spacedLinksHeading = "M á s   s z á m l á k k a l   v a 
 outline::Outline classTitle(int number, const QString &plainName, const QString &richName, int numberIndent = 22);
 /// "Kapcsolat az 1. számlaosztály és az analitikus nyilvántartás között", behind one line end in the plain text.
 outline::Title relationTitle(const QString &article, int number);
-/// A line within a Body: the client's number of a group of accounts, and this name.
-outline::Sentence groupLine(const QString &key, const QString &name, outline::Ends ends = 2);
+/// A line within a Body: the client's number of a group of accounts, and this name, and so many line ends.
+outline::Sentence groupLine(const QString &key, const QString &name, int ends = 2);
 
 } // namespace accounts

@@ -212,7 +212,7 @@ Outline nysz31()
              Topic{groupLine("392", "K ö l t s é g e k   é s   r á f o r d í t á s o k", 1),
                    Sentence{"a k t í v   i d ő b e l i   e l h a t á r o l á s a"},
                    Sentence{"Költségek és ráfordítások aktív időbeli elhatárolása számlán kell megnyitni", 1},
-                   Memo{"szov11", {1, 2}}, Memo{"szov12", {1, 2}}, Memo{"szov13"}},
+                   Memo{"szov11", {.plain = 1, .rich = 2}}, Memo{"szov12", {.plain = 1, .rich = 2}}, Memo{"szov13"}},
              memos(szov(26, 28)),
              Topic{groupLine("393", "H a l a s z t o t t   r á f o r d í t á s o k"), memos(szov(14, 16))},
              Sentence{"A számlaosztály számlacsoportjainak továbbrészletezését a számlatükör tartalmazza.", 3},

@@ -228,7 +228,7 @@ Outline nysz91()
         Body{memos(szov(1, 3)), Memo{"szov20"}, memos(szov(4, 12)),
              Topic{Plain{spacedFinancialIncome},
                    OnlyIn{Rendering::Rich, Sentence{[](const Inputs &in) { return financialIncome(in).title(); }}},
-                   memos(szov(13, 17)), Memo{"szov18", {2, 0}}}}.closedBy(0),
+                   memos(szov(13, 17)), Memo{"szov18", {.plain = 2, .rich = 0}}}}.closedBy(0),
         PageBreak{},
     };
 }

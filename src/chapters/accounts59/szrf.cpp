@@ -33,7 +33,7 @@ Outline nyszf()
     return {
         Plain{breaks(1)},
         Topic{Title{indented(30, "F Ü G G E L É K") + breaks(2), "FÜGGELÉK", formats::chapter, 2},
-              Body{Memo{"szov19", {2, 0}}}.in(formats::fixedPitch(11)).closedBy(0),
+              Body{Memo{"szov19", {.plain = 2, .rich = 0}}}.in(formats::fixedPitch(11)).closedBy(0),
               formats::bodyAgain,
               PageBreak{}},
     };

@@ -202,7 +202,7 @@ QString scope(const Inputs &in)
 
 Outline tills(const Inputs &in)
 {
-    Outline lines{Sentence{whereTillsWork, Ends(1, arrangementOf(in) == Arrangement::SiteOnly ? 0 : 1)}};
+    Outline lines{Sentence{whereTillsWork, {.plain = 1, .rich = arrangementOf(in) == Arrangement::SiteOnly ? 0 : 1}}};
     for (const Record &site : rowsOf(in, "telhely", "cim")) {
         if (hasSomeSubTills(in) && site.flag("alpenzt"))
             lines.emplace_back(Sentence{indented(2, cell(site, "cim")), 1});
@@ -218,7 +218,8 @@ Outline closing(const Inputs &in)
                                       "A bolti pénztárak forgalmát a főpénztárba fizetik be.",
                                       "A bolti pénztárak forgalmát az egyik alpénztárba fizetik be."});
     return {
-        If{is("kerd.boltip", 2), Sentence{takings, Ends(takings.isEmpty() ? 0 : 1, 1)}, Tight{"boltok"}, lineEnd()},
+        If{is("kerd.boltip", 2), Sentence{takings, {.plain = takings.isEmpty() ? 0 : 1, .rich = 1}}, Tight{"boltok"},
+           lineEnd()},
         Topic{lineEnd(), Memo{"bev"}},
         Memo{"penzkez"},
     };

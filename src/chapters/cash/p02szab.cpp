@@ -294,7 +294,7 @@ If notice(const QString &gap)
         return toBePosted + (in.ticked("kf1") ? "" : gap) + (names.isEmpty() ? "" : names.join(", ") + " és ") + last
                + " nevét. " + (in.ticked("kf4") ? "A kiírás tartalmazza a pénztár nyitvatartási óráit." : "");
     };
-    return {anyTicked({"kf1", "kf2", "kf3", "kf4"}), Sentence{sentence, Ends(2, 0)}};
+    return {anyTicked({"kf1", "kf2", "kf3", "kf4"}), Sentence{sentence, {.plain = 2, .rich = 0}}};
 }
 
 const QString coOwnerControls = "taggyűlési határozat alapján egy másik tulajdonostárs kerül megbízásra";
@@ -364,7 +364,7 @@ Outline transport(const Inputs &in)
            Sentence{"Pénzt csak az alábbi biztonsági feltételek megtartása mellett lehet szállítani. ", 1},
            If{anyTicked({"efo"}), Sentence{"Egy fő szállítja " + forints("efosz") + "-ig. ", 1}},
            If{anyTicked({"kfo"}), Sentence{"Két fő szállítja " + forints("kfosz1") + " - " + forints("kfosz2") + " között.", 1}},
-           If{anyTicked({"tfo"}), Sentence{"Gépkocsival (2 fő) szállítják " + forints("tfosz") + " felett.", Ends(0, 1)}},
+           If{anyTicked({"tfo"}), Sentence{"Gépkocsival (2 fő) szállítják " + forints("tfosz") + " felett.", {.plain = 0, .rich = 1}}},
            Plain{crlf}},
         Tight{"szall"},
     };

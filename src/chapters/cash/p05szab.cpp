@@ -161,7 +161,7 @@ Outline movements()
         sourcesOfCash().lines(increasesComeFrom + ":"),
         titlesOfWithdrawals().lines(withdrawalsAreFor + ":",
                                     {Sentence{"Egyéb jogcímen történő készpénzfelvételt csak az ügyvezető engedélyezhet.", 1}}),
-        Sentence{firstOrOther("jogcimad", titleRequired, titleOnStub), Ends(3, 1)},
+        Sentence{firstOrOther("jogcimad", titleRequired, titleOnStub), {.plain = 3, .rich = 1}},
     };
 }
 

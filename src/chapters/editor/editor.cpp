@@ -219,13 +219,15 @@ private:
     PageView *view(int page)
     {
         if (!m_views.contains(page)) {
-            const PageView::Host host{[this](const Rule &step) { perform(step); },
-                                      [this](const Rule &step) { performTyping(step); },
-                                      [this](const Rule &step) { performLeaving(step); },
-                                      [this](const QString &text) { badInput(m_program, text); },
-                                      m_command1,
-                                      [this](Draft &draft) { draft.setTemplates(templateFile().table()); },
-                                      [this](const Text &text) { saveAsDefault(text); }};
+            const PageView::Host host{
+                .perform = [this](const Rule &step) { perform(step); },
+                .performTyping = [this](const Rule &step) { performTyping(step); },
+                .performLeaving = [this](const Rule &step) { performLeaving(step); },
+                .refuse = [this](const QString &text) { badInput(m_program, text); },
+                .doneButton = m_command1,
+                .rereadTemplates = [this](Draft &draft) { draft.setTemplates(templateFile().table()); },
+                .saveAsDefault = [this](const Text &text) { saveAsDefault(text); },
+            };
             // It shows only what the draft asks for before the window takes its measure: a window grows to hold
             // every block of a page at once, and does not shrink again.
             auto *built = new PageView(*m_draft, m_draft->page(page), host);

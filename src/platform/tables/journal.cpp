@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <ftw.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -169,17 +169,29 @@ void Journal::apply(const QList<Change> &changes) const
 {
     sync(m_path, m_folder); // the mark, before anything that relies on it
 
-    QSet<QString> touched;
+    std::set<QString> unsynced; // in order, so that every commit syncs alike
+    const auto syncTouched = [&] {
+        for (const QString &folder : std::as_const(unsynced)) {
+            if (isThere(folder))
+                sync(folder, folder);
+        }
+        unsynced.clear();
+    };
     for (qsizetype i = 0; i < changes.size(); ++i) {
-        make(changes[i], slot(i));
-        touched += parentOf(inFolder(changes[i].target));
-        if (changes[i].kind == Change::Move)
-            touched += parentOf(inFolder(changes[i].source));
+        const Change &change = changes[i];
+        const QString target = inFolder(change.target);
+        make(change, slot(i));
+        unsynced.insert(parentOf(target));
+        if (change.kind == Change::Move && isThere(slot(i))) {
+            // A replay moves again what its token still stands for. So the token goes only once the move, and all
+            // before it, lasts; and it is gone for good before a later change can take the name that the move left.
+            unsynced.insert(parentOf(inFolder(change.source)));
+            syncTouched();
+            require(::unlink(native(slot(i)).constData()) == 0, target);
+            sync(m_path, m_folder);
+        }
     }
-    for (const QString &folder : std::as_const(touched)) {
-        if (isThere(folder))
-            sync(folder, folder);
-    }
+    syncTouched();
 
     require(::unlink(native(planPath()).constData()) == 0, m_folder);
     // A plan that outlived the slots of its removals would remove what has taken their place.
@@ -201,11 +213,8 @@ void Journal::make(const Change &change, const QString &slot) const
             rename(target, slot, target);
         break;
     case Change::Move:
-        if (!isThere(slot))
-            break;
-        if (isThere(inFolder(change.source)))
+        if (isThere(slot) && isThere(inFolder(change.source)))
             rename(inFolder(change.source), target, target);
-        require(::unlink(native(slot).constData()) == 0, target);
         break;
     }
 }

@@ -1,0 +1,220 @@
+#include "profile.h"
+
+#include "chapters/editor/listview.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRadioButton>
+
+#include <toml++/toml.h>
+
+namespace {
+
+QString string(const toml::node &node)
+{
+    if (const auto *text = node.as_string())
+        return QString::fromStdString(text->get());
+    if (const auto *number = node.as_integer())
+        return QString::number(number->get());
+    if (const auto *truth = node.as_boolean())
+        return truth->get() ? "x" : "";
+    throw std::runtime_error("a value is neither a text, a number nor a truth");
+}
+
+QString keyOf(const toml::key &key)
+{
+    return QString::fromStdString(std::string(key.str()));
+}
+
+const toml::table &tableOf(const toml::table &file, const char *name)
+{
+    if (const toml::table *table = file[name].as_table())
+        return *table;
+    throw std::runtime_error(std::string("there is no [") + name + "]");
+}
+
+/// Whether the box stands behind the option that is chosen, on its line.
+bool isChosen(const Entry &box)
+{
+    for (const QRadioButton *option : box.parentWidget()->findChildren<QRadioButton *>()) {
+        if (option->isChecked() && option->geometry().center().y() >= box.geometry().top()
+            && option->geometry().center().y() <= box.geometry().bottom())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Profile::Profile(const QString &folder, const QString &name)
+    : m_name(name)
+{
+    const QString path = folder + u'/' + name + ".toml";
+    if (!QFileInfo::exists(path))
+        throw std::runtime_error(("there is no profile " + name + " in " + folder).toStdString());
+    try {
+        const toml::table file = toml::parse_file(path.toStdString());
+        m_edition = file["program"].value_or(std::string()) == "zentavir20" ? 2020 : 2024;
+        m_year = int(file["year"].value_or(0));
+        if (m_year == 0)
+            throw std::runtime_error("there is no year");
+        const std::optional<toml::date> date = file["date"].value<toml::date>();
+        if (!date)
+            throw std::runtime_error("there is no date");
+        m_date = QDate(date->year, date->month, date->day);
+        const toml::table &client = tableOf(file, "client");
+        if (!client.contains("ukod"))
+            throw std::runtime_error("the client has no code, ukod");
+        m_client.append({"ukod", string(*client.get("ukod"))});
+        for (const auto &[key, value] : client) {
+            if (key != "ukod")
+                m_client.append({keyOf(key), string(value)});
+        }
+        const toml::table &documents = tableOf(file, "documents");
+        m_firm = string(*documents.get("nev"));
+        m_town = string(*documents.get("varos"));
+        if (const toml::array *words = file["words"].as_array()) {
+            for (const toml::node &word : *words)
+                m_words.append(string(word));
+        }
+
+        for (const auto &[chapterKey, node] : tableOf(file, "chapters")) {
+            Chapter &chapter = m_chapters[keyOf(chapterKey)];
+            const toml::table *fields = node.as_table();
+            if (!fields)
+                throw std::runtime_error(("chapters." + keyOf(chapterKey) + " is not a table").toStdString());
+            for (const auto &[fieldKey, value] : *fields) {
+                const QString field = keyOf(fieldKey);
+                if (field == u"ticked" && value.is_array()) {
+                    chapter.listsTicked = true;
+                    for (const toml::node &tick : *value.as_array())
+                        chapter.ticks.insert(string(tick), true);
+                } else if (const auto *option = value.as_integer())
+                    chapter.options.insert(field, int(option->get()));
+                else if (const auto *tick = value.as_boolean())
+                    chapter.ticks.insert(field, tick->get());
+                else if (const auto *text = value.as_string())
+                    chapter.values.insert(field, QString::fromStdString(text->get()));
+                else if (const toml::array *rows = value.as_array()) {
+                    Rows &list = chapter.rows[field];
+                    for (const toml::node &row : *rows) {
+                        const toml::table *cells = row.as_table();
+                        if (!cells)
+                            throw std::runtime_error(("a row of " + field + " is not a table").toStdString());
+                        QHash<QString, QString> &columns = list.emplace_back();
+                        for (const auto &[column, cell] : *cells)
+                            columns.insert(keyOf(column), string(cell));
+                    }
+                } else {
+                    throw std::runtime_error((field + " has a value of no use").toStdString());
+                }
+            }
+        }
+    } catch (const toml::parse_error &error) {
+        throw std::runtime_error(path.toStdString() + ":" + std::to_string(error.source().begin.line) + ": "
+                                 + std::string(error.description()));
+    } catch (const std::runtime_error &error) {
+        throw std::runtime_error(path.toStdString() + ": " + error.what());
+    }
+}
+
+QStringList Profile::namesIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList({"*.toml"}, QDir::Files, QDir::Name);
+    for (QString &name : names)
+        name.chop(5);
+    return names;
+}
+
+QList<Profile> Profile::readAll(const QString &folder, QStringList names)
+{
+    if (names.isEmpty())
+        names = namesIn(folder);
+    QList<Profile> profiles;
+    for (const QString &name : names)
+        profiles.append(Profile(folder, name));
+    return profiles;
+}
+
+const Assembly &Profile::program() const
+{
+    static const Assembly assembly24 = zentavir24();
+    static const Assembly assembly20 = zentavir20();
+    return is2024() ? assembly24 : assembly20;
+}
+
+const Profile::Chapter &Profile::asked(const QString &chapter, const QString &field) const
+{
+    m_asked.insert(chapter + u'.' + field);
+    static const Chapter none;
+    const auto found = m_chapters.constFind(chapter);
+    return found == m_chapters.cend() ? none : *found;
+}
+
+std::optional<int> Profile::option(const QString &chapter, const Csop &question) const
+{
+    const QString field = question.tx()->objectName();
+    if (const QHash<QString, int> &options = asked(chapter, field).options; options.contains(field))
+        return options.value(field);
+    QStringList captions;
+    for (const QRadioButton *option : question.findChildren<QRadioButton *>())
+        captions.append(option->text().simplified());
+    missing(chapter, field, captions.join(" / "));
+    return {};
+}
+
+std::optional<bool> Profile::tick(const QString &chapter, const QCheckBox &box) const
+{
+    const Chapter &answers = asked(chapter, box.objectName());
+    if (answers.ticks.contains(box.objectName()))
+        return answers.ticks.value(box.objectName());
+    if (answers.listsTicked)
+        return false;
+    missing(chapter, box.objectName(), box.text().simplified());
+    return {};
+}
+
+std::optional<QString> Profile::value(const QString &chapter, const Entry &box) const
+{
+    if (const QHash<QString, QString> &values = asked(chapter, box.objectName()).values;
+        values.contains(box.objectName()))
+        return values.value(box.objectName());
+    // What the program has put there may stay, and the box of an option that is not chosen may stay empty.
+    if (box.text().isEmpty() && (!qobject_cast<const Csop *>(box.parentWidget()) || isChosen(box)))
+        missing(chapter, box.objectName(), "");
+    return {};
+}
+
+std::optional<QString> Profile::text(const QString &chapter, const QPlainTextEdit &editor) const
+{
+    if (const QHash<QString, QString> &values = asked(chapter, editor.objectName()).values;
+        values.contains(editor.objectName()))
+        return values.value(editor.objectName());
+    return {};
+}
+
+Rows Profile::rows(const QString &chapter, const chapter::ListView &list) const
+{
+    return asked(chapter, list.objectName()).rows.value(list.objectName());
+}
+
+void Profile::missing(const QString &chapter, const QString &field, const QString &shown) const
+{
+    if (const QString name = chapter + u'.' + field + ": " + shown; !m_unanswered.contains(name))
+        m_unanswered.append(name);
+}
+
+QStringList Profile::unasked() const
+{
+    QStringList names;
+    for (const auto &[form, chapter] : m_chapters.asKeyValueRange()) {
+        QStringList fields =
+            chapter.options.keys() + chapter.ticks.keys() + chapter.values.keys() + chapter.rows.keys();
+        for (const QString &field : fields) {
+            if (!m_asked.contains(form + u'.' + field))
+                names.append(form + u'.' + field);
+        }
+    }
+    names.sort();
+    return names;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "apps/assembly.h"
+#include "pass.h"
+
+/// A realistic client of the firm, declared in a file of `bench/profiles`: its master data, and what its accountant
+/// answers, ticks and lists in every chapter. The pass asks it for what each page shows, and it notes what it has not
+/// been told, which the writer reports.
+class Profile : public Answers
+{
+public:
+    /// Reads `NAME.toml` of the folder; a mistake throws with the file and what is wrong.
+    Profile(const QString &folder, const QString &name);
+    /// The names of the profiles in the folder.
+    static QStringList namesIn(const QString &folder);
+    /// Those named, or all.
+    static QList<Profile> readAll(const QString &folder, QStringList names = {});
+
+    QString name() const { return m_name; }
+    /// The program that writes its documents: `zentavir24` or `zentavir20`.
+    const Assembly &program() const;
+    bool is2024() const { return m_edition == 2024; }
+    int year() const { return m_year; }
+    /// The day on which the accountant writes the documents, which their covers and dates show.
+    QDate date() const { return m_date; }
+    /// The client form's fields and their values, the code first.
+    const QList<std::pair<QString, QString>> &client() const { return m_client; }
+    /// The firm and the town that the documents are signed by.
+    QString firm() const { return m_firm; }
+    QString town() const { return m_town; }
+    /// The words of the client's own data, such as its names and addresses, that a dictionary need not know.
+    const QStringList &words() const { return m_words; }
+
+    std::optional<int> option(const QString &chapter, const Csop &question) const override;
+    std::optional<bool> tick(const QString &chapter, const QCheckBox &box) const override;
+    std::optional<QString> value(const QString &chapter, const Entry &box) const override;
+    std::optional<QString> text(const QString &chapter, const QPlainTextEdit &editor) const override;
+    Rows rows(const QString &chapter, const chapter::ListView &list) const override;
+
+    /// What a page asked that the profile does not say, as `chapter.field: what the page shows`.
+    const QStringList &unanswered() const { return m_unanswered; }
+    /// What the profile says that no page has asked, as `chapter.field`.
+    QStringList unasked() const;
+
+private:
+    struct Chapter
+    {
+        QHash<QString, int> options;
+        /// A tick that is not named is cleared where the chapter lists those that are ticked.
+        QHash<QString, bool> ticks;
+        bool listsTicked = false;
+        QHash<QString, QString> values;
+        QHash<QString, Rows> rows;
+    };
+
+    /// Notes that a page has asked for the field.
+    const Chapter &asked(const QString &chapter, const QString &field) const;
+    void missing(const QString &chapter, const QString &field, const QString &shown) const;
+
+    QString m_name;
+    int m_edition = 0;
+    int m_year = 0;
+    QDate m_date;
+    QList<std::pair<QString, QString>> m_client;
+    QString m_firm;
+    QString m_town;
+    QStringList m_words;
+    QHash<QString, Chapter> m_chapters;
+    mutable QStringList m_unanswered;
+    mutable QSet<QString> m_asked;
+};
