@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 
 Button::Button(const QString &name, const QString &caption, Action action)
     : QPushButton(caption)
@@ -49,7 +50,8 @@ QSize Button::sizeHint() const
 bool Button::event(QEvent *event)
 {
     // Qt would only show the button pressed for a moment, and then press it with the focus still in the box.
-    if (event->type() != QEvent::Shortcut || !isEnabled())
+    const auto *shortcut = event->type() == QEvent::Shortcut ? static_cast<QShortcutEvent *>(event) : nullptr;
+    if (!shortcut || shortcut->isAmbiguous() || shortcut->key() != this->shortcut() || !isEnabled())
         return QPushButton::event(event);
     const auto *box = qobject_cast<const Entry *>(QApplication::focusWidget());
     if (box && box->isVisible() && box->isEnabled() && !box->mayLeave(this))
