@@ -66,6 +66,14 @@ TEST_F(CashFrame, RefusesAWrongDigitIgnoresEscAndChainsWithoutAnOpenedOnceRow)
     EXPECT_EQ(tabs()->tabTextColor(11), QColor(0, 128, 255));
 }
 
+TEST_F(CashFrame, AClickedTabPutsTheFocusOnThePagesFirstControl)
+{
+    open("p01bevez", "4.oldal");
+    EXPECT_EQ(user.focus(), "kerd.valutap");
+    user.click("2.oldal");
+    EXPECT_EQ(user.focus(), "bevezet.kartyao");
+}
+
 TEST_F(CashFrame, AListIsFilledByKeyboardAndLosesItsRowsWithoutAKey)
 {
     open("p01bevez", "2.oldal");
