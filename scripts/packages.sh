@@ -12,7 +12,7 @@ test_packages=(
     python3-dbfread python3-dbf
     hunspell hunspell-hu
     poppler-utils qpdf p7zip-full libreoffice-writer
-    xvfb xdotool
+    xvfb xdotool openbox imagemagick
     libreoffice-calc
 )
 

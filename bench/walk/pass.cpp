@@ -3,6 +3,7 @@
 #include "chapters/editor/listview.h"
 
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace {
@@ -22,10 +23,10 @@ bool isInList(const QWidget *control)
     return false;
 }
 
-/// The first editable cell of a row that is shown, or null.
-QWidget *firstEditable(const chapter::ListView *list, qsizetype row)
+/// The first editable cell of a line of the list that is shown, or null. The lines show the rows as the list scrolls.
+QWidget *firstEditable(const chapter::ListView *list, qsizetype line)
 {
-    const QString prefix = QString("%1.%2.").arg(list->objectName()).arg(row + 1);
+    const QString prefix = QString("%1.%2.").arg(list->objectName()).arg(line + 1);
     for (QWidget *cell : list->findChildren<QWidget *>()) {
         if (cell->objectName().startsWith(prefix) && isUsable(cell)
             && (qobject_cast<Entry *>(cell) || qobject_cast<QCheckBox *>(cell)) && cell->focusPolicy() != Qt::NoFocus)
@@ -203,7 +204,8 @@ void Pass::writeTexts()
     }
 }
 
-/// Each list takes its rows. It has one to type in; Down from the last one adds another.
+/// Each list takes its rows. It has one to type in; Down from the last one adds another, and once every line shows a
+/// row, the list scrolls so that the new row stands on the last line. A row is filled on the line that shows it.
 void Pass::fillLists(const QString &page)
 {
     for (const chapter::ListView *list : controls<chapter::ListView>()) {
@@ -211,21 +213,29 @@ void Pass::fillLists(const QString &page)
             continue;
         const QString table = list->objectName();
         const Rows rows = m_answers.rows(m_chapter, *list);
-        const auto cellOf = [&](qsizetype row, const QString &column) {
-            return list->findChild<QWidget *>(QString("%1.%2.%3").arg(table).arg(row + 1).arg(column));
+        const auto cellOf = [&](qsizetype line, const QString &column) {
+            return list->findChild<QWidget *>(QString("%1.%2.%3").arg(table).arg(line + 1).arg(column));
         };
+        const auto hasLine = [&](qsizetype line) {
+            const QString prefix = QRegularExpression::escape(QString("%1.%2.").arg(table).arg(line + 1));
+            return !list->findChildren<QWidget *>(QRegularExpression('^' + prefix)).isEmpty();
+        };
+        qsizetype lines = 0;
+        while (hasLine(lines))
+            ++lines;
         for (qsizetype row = 0; row < rows.size(); ++row) {
-            QWidget *first = firstEditable(list, row);
+            const qsizetype line = std::min(row, lines - 1);
+            QWidget *first = row < lines ? firstEditable(list, row) : nullptr;
             if (row > 0 && !first) {
-                QWidget *above = firstEditable(list, row - 1);
+                QWidget *above = firstEditable(list, std::min(row - 1, lines - 1));
                 m_user.click(above->objectName());
                 measure("interaction_ms", page + " row added", [&] { m_user.press(Qt::Key_Down); });
-                first = firstEditable(list, row);
+                first = firstEditable(list, line);
             }
-            if (!first)
+            if (!first) // a list that adds no row, as one of some of the table's rows, holds what it can
                 break;
             for (const auto &[column, value] : rows[row].asKeyValueRange())
-                fillCell(cellOf(row, column), value);
+                fillCell(cellOf(line, column), value);
         }
     }
 }

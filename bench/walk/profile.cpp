@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <toml++/toml.h>
 
@@ -196,6 +197,22 @@ std::optional<QString> Profile::text(const QString &chapter, const QPlainTextEdi
 Rows Profile::rows(const QString &chapter, const chapter::ListView &list) const
 {
     return asked(chapter, list.objectName()).rows.value(list.objectName());
+}
+
+QStringList Profile::listedTexts() const
+{
+    QStringList texts;
+    for (const Chapter &chapter : m_chapters) {
+        for (const Rows &rows : chapter.rows) {
+            for (const QHash<QString, QString> &row : rows) {
+                for (const QString &value : row) {
+                    if (value.contains(QRegularExpression(R"(\p{L})")) && !texts.contains(value))
+                        texts.append(value);
+                }
+            }
+        }
+    }
+    return texts;
 }
 
 void Profile::missing(const QString &chapter, const QString &field, const QString &shown) const

@@ -37,6 +37,8 @@ public:
     std::optional<QString> text(const QString &chapter, const QPlainTextEdit &editor) const override;
     Rows rows(const QString &chapter, const chapter::ListView &list) const override;
 
+    /// The words of the rows that the profile's lists hold, each value once; the numbers are left out.
+    QStringList listedTexts() const;
     /// What a page asked that the profile does not say, as `chapter.field: what the page shows`.
     const QStringList &unanswered() const { return m_unanswered; }
     /// What the profile says that no page has asked, as `chapter.field`.

@@ -1,10 +1,13 @@
 #include "buttons.h"
 
+#include "entry.h"
 #include "keys.h"
 #include "layout.h"
 #include "look.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 
 Button::Button(const QString &name, const QString &caption, Action action)
     : QPushButton(caption)
@@ -44,6 +47,21 @@ QSize Button::sizeHint() const
     return {QPushButton::sizeHint().width() + line, std::max(QPushButton::sizeHint().height(), line * 9 / 5)};
 }
 
+bool Button::event(QEvent *event)
+{
+    // Qt would only show the button pressed for a moment, and then press it with the focus still in the box.
+    const auto *shortcut = event->type() == QEvent::Shortcut ? static_cast<QShortcutEvent *>(event) : nullptr;
+    if (!shortcut || shortcut->isAmbiguous() || shortcut->key() != this->shortcut() || !isEnabled())
+        return QPushButton::event(event);
+    const auto *box = qobject_cast<const Entry *>(QApplication::focusWidget());
+    if (box && box->isVisible() && box->isEnabled() && !box->mayLeave(this))
+        return true;
+    if (focusPolicy() & Qt::TabFocus)
+        setFocus(Qt::ShortcutFocusReason);
+    click();
+    return true;
+}
+
 void Button::focusInEvent(QFocusEvent *event)
 {
     if (m_showsFocus)
@@ -77,7 +95,7 @@ Button *kilep(Action action)
 
 Button *mentes(Action action)
 {
-    Button *button = ures("mentes", "Mentés", std::move(action))->withPicture("save.bmp")->withTooltip("Mentés");
+    Button *button = ures("mentes", "&Mentés", std::move(action))->withPicture("save.bmp")->withTooltip("Mentés");
     button->setStatusTip("Adatok mentése");
     return button;
 }

@@ -10,7 +10,8 @@
 
 using Action = std::function<void()>;
 
-/// A push button. Its caption is red while it has the focus, and Enter presses it.
+/// A push button. Its caption is red while it has the focus, and Enter presses it. Its Alt key, the letter after a `&`
+/// in its caption, presses it as a click does: the box being left is asked first.
 class Button : public QPushButton
 {
     Q_OBJECT
@@ -27,6 +28,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -39,7 +41,7 @@ private:
 Button *ures(const QString &name, const QString &caption, Action action);
 /// "Kilép"
 Button *kilep(Action action);
-/// "Mentés"
+/// "Mentés", with Alt+M
 Button *mentes(Action action);
 /// "Nyomtatási kép"
 Button *nykep(Action action);

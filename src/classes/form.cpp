@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QTabBar>
 #include <QWindow>
@@ -38,6 +40,35 @@ const QWidget *windowInFront(const QWidget *mainWindow)
     return newest == forms.rend() ? mainWindow : *newest;
 }
 
+/// The title of a window without buttons. Some window managers, openbox among them, draw the buttons of every window
+/// that they decorate, whatever its hints say, so such a window is left undecorated and shows its title here.
+class TitleBar : public QLabel
+{
+public:
+    explicit TitleBar(const QString &caption)
+        : QLabel(caption.trimmed())
+    {
+        setObjectName("title");
+        setAlignment(Qt::AlignCenter);
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, QApplication::palette().highlight().color());
+        palette.setColor(QPalette::WindowText, QApplication::palette().highlightedText().color());
+        setPalette(palette);
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+        setContentsMargins(6, 3, 6, 3);
+    }
+
+private:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && window()->windowHandle())
+            window()->windowHandle()->startSystemMove();
+    }
+};
+
 } // namespace
 
 Form::Form(const Screen &screen, const QString &name, const QString &caption, bool showsTooltips)
@@ -53,7 +84,13 @@ Form::Form(const Screen &screen, const QString &name, const QString &caption, bo
 
 void Form::setContent(const ui::Item &content, Sizing sizing)
 {
-    ui::fill(this, content, 14);
+    if (m_hasCloseBox) {
+        ui::fill(this, content, 14);
+    } else {
+        auto *body = new QWidget;
+        ui::fill(body, content, 14);
+        ui::fill(this, ui::Column({new TitleBar(windowTitle()), ui::Item(body).growing()}, 0), 1);
+    }
     if (sizing == FixedSize)
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     adopt(this);
@@ -121,7 +158,17 @@ void Form::adopt(QWidget *part) const
 void Form::removeCloseBox()
 {
     m_hasCloseBox = false;
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+}
+
+void Form::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (!m_hasCloseBox) {
+        QPainter painter(this);
+        painter.setPen(QApplication::palette().highlight().color());
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void Form::centre()

@@ -46,6 +46,7 @@ protected:
     void setDesignedSize(QSize size);
     /// Zooms and frames a part of the form that is built after setContent().
     void adopt(QWidget *part) const;
+    /// Under any window manager: the form draws its title itself, and the window has no buttons.
     void removeCloseBox();
     void centre();
     /// Steps aside for another form, and comes back in the same place.
@@ -58,6 +59,7 @@ protected:
 
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 

@@ -113,13 +113,15 @@ Leir *formHeading(const QString &text)
 
 Container *vonal()
 {
-    auto *line = new QFrame;
-    line->setFrameStyle(QFrame::HLine | QFrame::Plain);
-    setTextColour(line, QColor(200, 204, 210));
-
+    const auto line = [] {
+        auto *line = new QFrame;
+        line->setFrameStyle(QFrame::HLine | QFrame::Plain);
+        setTextColour(line, QColor(200, 204, 210));
+        return line;
+    };
     auto *container = new Container;
     container->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    ui::fill(container, line);
+    ui::fill(container, ui::Column({line(), line()}, 2));
     return container;
 }
 

@@ -1,5 +1,7 @@
 #include "look.h"
 
+#include "platform/tables/lock.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -73,6 +75,16 @@ void applyLook(const QString &programFolder)
     QApplication::setPalette(lightPalette());
     QApplication::setFont(QFont("Liberation Sans", basePointSize));
     QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+    // A lock held elsewhere may keep the program waiting for seconds: it shows that it is busy, and paints what a
+    // dialog that has just been answered leaves uncovered.
+    setLockWaiting([](LockWait wait) {
+        if (wait == LockWait::Begins)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (wait == LockWait::Ends)
+            QApplication::restoreOverrideCursor();
+        else
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
 
     auto *hungarian = new QTranslator(qApp);
     if (hungarian->load("qtbase_hu", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -94,6 +106,13 @@ QFont fixedPitchFont()
     QFont font("Liberation Mono", basePointSize);
     font.setStyleHint(QFont::Monospace);
     return font;
+}
+
+QColor faded(const QColor &colour)
+{
+    const QColor ground = QApplication::palette().window().color();
+    return QColor((colour.red() + ground.red()) / 2, (colour.green() + ground.green()) / 2,
+                  (colour.blue() + ground.blue()) / 2);
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)

@@ -24,5 +24,8 @@ QIcon picture(const QString &name);
 /// The font of whatever is laid out in columns of characters.
 QFont fixedPitchFont();
 
+/// A colour as a disabled control shows it: halfway to the ground of the windows.
+QColor faded(const QColor &colour);
+
 void setTextColour(QWidget *widget, const QColor &colour);
 void setBold(QWidget *widget, bool bold = true);

@@ -304,11 +304,12 @@ bool SearchList::isSearching() const
 
 void SearchList::markCurrentRow()
 {
-    // Outside the box a tint is left, or nothing would tell which row the buttons act on.
+    // Outside the box a tint is left where a list asks for it, to tell which row the buttons act on.
     constexpr QColor tint(205, 220, 242);
     const bool searching = isSearching();
     QPalette palette = m_grid->palette();
-    palette.setColor(QPalette::Highlight, searching ? colours::navy : tint);
+    const QColor unmarked = m_design.marksOnlyWhileSearching ? QColor(Qt::transparent) : tint;
+    palette.setColor(QPalette::Highlight, searching ? colours::navy : unmarked);
     palette.setColor(QPalette::HighlightedText, searching ? QColor(Qt::white) : colours::black);
     m_grid->setPalette(palette);
 }

@@ -33,8 +33,9 @@ public:
         int boxWidth;    ///< in characters
         Tag searchOrder; ///< what typing searches by, and the list's order at first
         QList<Column> columns;
-        bool arrowsLeadToGrid = false; ///< Up and Down in the box also pass the focus to the grid
-        QString deadInGrid;            ///< characters that start no search there
+        bool arrowsLeadToGrid = false;        ///< Up and Down in the box also pass the focus to the grid
+        QString deadInGrid;                   ///< characters that start no search there
+        bool marksOnlyWhileSearching = false; ///< outside the box no row is marked, else a tint is left
     };
 
     /// Where a search ends when no key equals or follows the one sought.

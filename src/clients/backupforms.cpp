@@ -13,6 +13,7 @@
 #include "shell/uzen.h"
 
 #include <QEvent>
+#include <QFileInfo>
 
 using namespace ui;
 
@@ -132,6 +133,13 @@ Csop *archiverOptions(const QList<Csop::Option> &options, int chosen)
 Button *talloz(std::function<void()> browse)
 {
     return ures("talloz", "Tallóz ...", std::move(browse))->withTooltip("Mentés helyének megadása");
+}
+
+QString browsingStart(const Program &program, const QString &typed, const QString &usual)
+{
+    if (const QString folder = typedPath(program, typed); !typed.trimmed().isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    return nearestFolder(typedPath(program, usual));
 }
 
 Item laidOut(const BackupFormParts &parts)

@@ -39,6 +39,8 @@ QString backupTitle(const Program &program, const QString &dataSet);
 Csop *archiverOptions(const QList<Csop::Option> &options, int chosen);
 /// "Tallóz ..."
 Button *talloz(std::function<void()> browse);
+/// Where "Tallóz ..." opens: at the folder typed into the box when it exists, else as near the usual one as exists.
+QString browsingStart(const Program &program, const QString &typed, const QString &usual);
 
 /// The parts of a backup or restore form.
 struct BackupFormParts

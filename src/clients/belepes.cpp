@@ -68,13 +68,13 @@ private:
 EntryResult Entering::run()
 {
     if (!yearIsLicensed())
-        return EntryResult::Refused;
+        return EntryResult::YearRefused;
 
     const QString noData = QString("A %1 kódú ügyfélnek nincsenek adatállományai a %2 évben!").arg(m_code).arg(m_year);
     const std::optional<QString> name = dataSetName(m_code, m_year);
     if (!name) {
         uzen12(m_program, noData);
-        return EntryResult::NoSuchYear;
+        return EntryResult::YearRefused;
     }
 
     const Folder dataSet = m_program.pakonyv.subfolder(*name);
@@ -82,7 +82,7 @@ EntryResult Entering::run()
     if (!present && !uzen22(m_program, noData, "Szeretné létrehozni?"))
         return EntryResult::AnotherClient;
     if (!present && !mayCreateYear())
-        return EntryResult::Refused;
+        return EntryResult::YearRefused;
 
     m_program.pvkod = m_code;
     m_program.pev = m_year;

@@ -17,7 +17,7 @@ enum class EntryResult {
     Entered,
     Refused,
     AnotherClient, ///< the user does not want the data set created
-    NoSuchYear,
+    YearRefused,   ///< no data set can be had for the year in this edition
 };
 
 /// Enters a year of a client of the register, asking and telling the user whatever is needed on the way.

@@ -197,8 +197,10 @@ void Cegvalt::enter()
         accept();
     else if (result == EntryResult::AnotherClient)
         m_vckod->setFocus();
-    else if (result == EntryResult::NoSuchYear)
+    else if (result == EntryResult::YearRefused) {
         m_vev->setFocus();
+        m_vev->selectAll();
+    }
 }
 
 void Cegvalt::repair()

@@ -28,7 +28,8 @@ SearchList::Design clientList()
                         {"Név", 340, "unev"},
                         {"Szvez.", 64, bookkeepingKind},
                         {"Könyvkod", 80, "atkod"},
-                        {"Cím", 200, address}}};
+                        {"Cím", 200, address}},
+            .marksOnlyWhileSearching = true};
 }
 
 class Gyugyf : public Sform

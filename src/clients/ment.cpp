@@ -44,7 +44,8 @@ public:
 private:
     void browse()
     {
-        const QString chosen = m_program.desktop.chooseFolder("Mentés helye:", typedPath(m_program, "C:\\MENTQVO"));
+        const QString chosen =
+            m_program.desktop.chooseFolder("Mentés helye:", browsingStart(m_program, m_folder->text(), "C:\\MENTQVO"));
         if (!chosen.isEmpty())
             m_folder->setText(chosen);
     }

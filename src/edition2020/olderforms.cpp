@@ -46,7 +46,8 @@ void FolderBox::showPath(const QString &path)
 ui::Item FolderBox::withButton(const std::function<QString()> &start)
 {
     const auto browse = [this, start] {
-        const QString chosen = m_program.desktop.chooseFolder("Mentés helye:", typedPath(m_program, start()));
+        const QString chosen =
+            m_program.desktop.chooseFolder("Mentés helye:", browsingStart(m_program, text(), start()));
         if (!chosen.isEmpty())
             showPath(chosen);
     };

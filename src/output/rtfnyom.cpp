@@ -142,7 +142,7 @@ private:
 
     void chooseFolder()
     {
-        m_hova->setText(m_program.desktop.chooseFolder("Mentés helye:", resolved(typedFolder())));
+        m_hova->setText(m_program.desktop.chooseFolder("Mentés helye:", nearestFolder(resolved(typedFolder()))));
 
         const std::pair<const char *, const char *> warnings[] = {
             {" ", "Az elérési út ne tartalmazzon szőközt!"},

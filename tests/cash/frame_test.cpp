@@ -82,6 +82,14 @@ TEST_F(CashFrame, EachChapterOpensTheOneAfterItAndTheLastNone)
     EXPECT_EQ(user.text("command2"), "Vége a szövegnek");
 }
 
+TEST_F(CashFrame, AClickedTabPutsTheFocusOnThePagesFirstControl)
+{
+    open("p01bevez", "4.oldal");
+    EXPECT_EQ(user.focus(), "kerd.valutap");
+    user.click("2.oldal");
+    EXPECT_EQ(user.focus(), "bevezet.kartyao");
+}
+
 TEST_F(CashFrame, AListIsFilledByKeyboardAndLosesItsRowsWithoutAKey)
 {
     open("p01bevez", "2.oldal");

@@ -78,7 +78,7 @@ TEST_P(GeneralRules1, AsCreated)
     open(p02szab());
     nameEveryText();
     const QString task =
-        "A házipénztár csak a cég működéséhez szükséges készpénz forgalmának lebonyolítására szolgál. ¶";
+        "A házipénztár csak a cég működéséhez szükséges készpénz forgalmának lebonyolítására szolgál.¶";
     const QString cashier =
         "pszem1¶¶A vállalkozás pénztárkezelésére szolgáló helyiségében ki kell függeszteni a pénztáros, a "
         "pénztárellenőr és az utalványozó nevét. A kiírás tartalmazza a pénztár nyitvatartási óráit.";
@@ -119,7 +119,7 @@ TEST_P(GeneralRules1, SentencesFollowTheAnswers)
         {{{"kerd.egyebvane", 2}, {"kerd.egyeb", 3}, {"belyeg", true}, {"ertekpapir", true}, {"egyeb", true}, {"egyebm", "arany"}},
          "kezel. Egyéb értékek a következők: postai bélyeg, arany.¶¶2.", "postai bélyeg, értékpapírok, arany.}"},
         {{{"kf1", false}, {"kf4", false}},
-         "függeszteni a pénztárellenőr és az utalványozó nevét. ¶¶", "függeszteni  a pénztárellenőr és az utalványozó nevét. }"},
+         "függeszteni a pénztárellenőr és az utalványozó nevét.¶¶", "függeszteni  a pénztárellenőr és az utalványozó nevét.}"},
         {{{"kf1", false}, {"kf2", false}, {"kf3", false}}, "helyiségére ki kell függeszteni a pénztár nyitvatartási óráit."},
         {{{"kerd.megbizott", 2}},
          "teendőket. Mivel időközönként az ügyvezető is kezel pénzt, ezért taggyűlési határozat alapján egy másik "
@@ -156,9 +156,15 @@ TEST_P(GeneralRules1, ListsItsNamedPersonsAndItsDevices)
     add("pkez", {{"beo", "Utalványozó"}});
     EXPECT_THAT(plain(),
                 Holds("megbízottak:¶¶" + QString("Pénztáros").leftJustified(21) + QString("Kis Éva").leftJustified(40)
-                      + "¶" + QString(21, u' ') + QString("Pécs").leftJustified(60) + "¶¶H á z"));
+                      + "¶" + QString(21, u' ') + QString("Pécs").leftJustified(55) + "¶¶H á z"));
     EXPECT_THAT(rich(),
                 Holds("megbízottak:¶¶}<row|head:Beosztás|head:Név|head:Cím><row|left:Pénztáros|Kis Éva|Pécs>["));
+
+    // An address too long for the print line goes on under its first word.
+    draft().table("pkez")[0].set("cim", "7621 Pécs, Király utca 12. II. emelet 4. ajtó, hátsó bejárat");
+    EXPECT_THAT(plain(),
+                Holds("Kis Éva" + QString(33, u' ') + "¶" + QString(21, u' ')
+                      + "7621 Pécs, Király utca 12. II. emelet 4. ajtó, hátsó¶" + QString(21, u' ') + "bejárat¶¶"));
 
     add("vagyonv", {{"eszkoz", "kazetta"}});
     add("vagyonv", {{"erthat", "eszköz nélkül"}});

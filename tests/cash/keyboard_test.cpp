@@ -177,7 +177,8 @@ TEST_P(EachArrangement, HasItsLimitsAndShopTillsFilledInByKeyboard)
 
     const QString text = printed();
     EXPECT_THAT(text, Holds("értéke 900.000 Ft."));
-    EXPECT_THAT(text, Holds(GetParam().sites == 1 ? "30.000 Ft az az" : "Büfé pénztár: 15.000 Bolt pénztár: 30.000"));
+    EXPECT_THAT(text, Holds(GetParam().sites == 1 ? "30.000 Ft a bolti pénztár váltópénze"
+                                                  : "Büfé pénztár: 15.000 Bolt pénztár: 30.000"));
     EXPECT_EQ(text.contains("7%-a, de legalább 60.000 Ft."), GetParam().limits == Tills::Two);
     EXPECT_EQ(text.contains("Eger 10.000 Ft Győr 20.000 Ft"), GetParam().limits == Tills::BySite);
 }

@@ -2,6 +2,7 @@
 
 #include "chapters/cash/cash.h"
 #include "chapters/cash/pettycash.h"
+#include "shell/text.h"
 #include "support/drafttest.h"
 
 namespace {
@@ -306,8 +307,8 @@ TEST_P(LaterCashChapters, TheBankChapterListsWaysPersonsAndCards)
                            + turnover + ways + "A bankszámlák felett aláírásra jogosultak:¶" + person
                            + "A bankszámla elektronikus kezelésére jogosultak:¶" + person + cards
                            + "Bankkártyát használnak:¶¶       Bankszámlaszám        Bankkártya száma            Név  ¶ "
-                           + QString(78, u'=') + "¶ 11111111-22222222-33333333 4000" + blanks(17) + "Kis Éva"
-                           + blanks(23) + "¶¶" + responsibility + "fel2¶¶");
+                           + QString(75, u'=') + "¶ 11111111-22222222-33333333 4000" + blanks(17) + "Kis Éva¶¶"
+                           + responsibility + "fel2¶¶");
     const QString section = "¶¶[s0 centred 16 bold]{%1}¶¶¶[s0 justified 12 normal]{%2¶¶}";
     EXPECT_EQ(
         rich(),
@@ -326,6 +327,39 @@ TEST_P(LaterCashChapters, TheBankChapterListsWaysPersonsAndCards)
     draft().table("bankok2").removeAt(0);
     set({{"kpbank", ""}, {"kerd.bankkartya", 1}, {"kerd.megbizott", 1}});
     EXPECT_EQ(plain(), turnover + responsibility);
+}
+
+TEST_P(LaterCashChapters, TheWidestEntriesOfTheTablesStayWithinThePrintLine)
+{
+    const auto widest = [this] {
+        qsizetype width = 0;
+        for (const QString &line : plain().split(u'¶'))
+            width = std::max(width, line.size());
+        return width;
+    };
+
+    store("kerd", {{"bankkartya", 2}});
+    open(p06szab());
+    nameEveryText();
+    add("bkartya", {{{"szszam", "111111112222222233333333"},
+                     {"kartyasz", "4000 1234 5678 9010 "},
+                     {"nev", "Dr. Kovácsné Szabó Erzsébet Ág"}}});
+    EXPECT_THAT(plain(), Holds("Név  ¶ " + QString(75, u'=')
+                               + "¶ 11111111-22222222-33333333 4000 1234 5678 9010  "
+                                 "Dr. Kovácsné Szabó Erzsébet¶"
+                               + blanks(49) + "Ág¶¶"));
+    EXPECT_EQ(widest(), lapsz);
+
+    store("kerd", {{"boltip", 2}});
+    store("fuvbolt", {{"psz", 2}});
+    open(p04fb());
+    nameEveryText();
+    const QString till = "Nagybolt a piac mellett, a második emeleti üzlethelyiségben";
+    add("valtop", {{{"penztar", till}, {"ossz", 20'000}}, {{"penztar", "Büfé"}, {"ossz", 5'000}}});
+    EXPECT_THAT(plain(),
+                Holds("pénztáranként:¶" + QString("Nagybolt a piac mellett, a második emeleti").rightJustified(57) + "¶"
+                      + QString("üzlethelyiségben").rightJustified(57) + " pénztár:    20.000¶"
+                      + QString("Büfé").rightJustified(57) + " pénztár:     5.000¶"));
 }
 
 TEST_P(LaterCashChapters, WithoutABankCardNoCashIsWithdrawnByOne)

@@ -188,8 +188,6 @@ TEST_P(Editor, TurningByTabsKeepsTheKeyboardAndTheDigitCheck)
 {
     open("kkonyvk");
     user.click("2.oldal");
-    user.press(Qt::Key_Escape);
-    user.press(Qt::Key_Tab);
     EXPECT_EQ(user.focus(), "mikor");
 
     user.type("7");
@@ -201,6 +199,16 @@ TEST_P(Editor, TurningByTabsKeepsTheKeyboardAndTheDigitCheck)
     EXPECT_EQ(tabs()->currentIndex(), 3);
     user.press(Qt::Key_Return);
     EXPECT_EQ(user.focus(), "command1");
+}
+
+TEST_P(Editor, PagesThatAreNotNeededLookDisabled)
+{
+    open(is2024() ? "p04fb" : "szr82");
+    const int tab = is2024() ? 1 : 11;
+    EXPECT_EQ(tabs()->tabText(tab), "Nem kell");
+    EXPECT_FALSE(tabs()->isTabEnabled(tab));
+    EXPECT_EQ(tabs()->tabTextColor(tab), faded(colours::black));
+    EXPECT_EQ(tabs()->tabTextColor(is2024() ? 4 : 10), colours::black);
 }
 
 TEST_P(Editor, PastedTextBringsNoControlCharacters)

@@ -205,6 +205,13 @@ TEST_F(Controls, TheFocusedButtonIsRedAndEscClosesItsForm)
     EXPECT_TRUE(waitUntil([&] { return !form; }));
 }
 
+TEST_F(Controls, TheSeparatorIsTwoLines)
+{
+    const std::unique_ptr<Container> separator(vonal());
+    const QList<QFrame *> lines = separator->findChildren<QFrame *>();
+    EXPECT_EQ(std::ranges::count(lines, QFrame::HLine, &QFrame::frameShape), 2);
+}
+
 TEST_F(Controls, ThePicturesAreTransparentAndSharpAtTheLargestZoom)
 {
     start();

@@ -132,6 +132,24 @@ protected:
 };
 FOR_BOTH_EDITIONS(BackupEditions);
 
+TEST_P(BackupEditions, BrowsingStartsAtTheTypedFolderOrAsNearTheUsualOneAsExists)
+{
+    enter();
+    user.choose("ment A");
+    const QString home = user.desktop.homeFolder;
+    QDir().mkpath(home + "/Masik");
+    const auto startFor = [this](const QString &typed) {
+        user.fill("mentm", typed);
+        user.click("Tallóz ...");
+        return user.desktop.asked.last().path;
+    };
+    EXPECT_EQ(startFor(R"(C:\masik\)"), home + "/Masik");
+    EXPECT_EQ(startFor(R"(C:\nincs)"), backups);
+    QDir(backups).removeRecursively();
+    EXPECT_EQ(startFor(R"(C:\nincs)"), home);
+    EXPECT_EQ(startFor(""), home);
+}
+
 TEST_P(BackupEditions, AClientYearComesBackExactlyWithItsRowOfTheRegister)
 {
     enter();

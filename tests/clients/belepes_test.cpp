@@ -11,6 +11,7 @@
 #include "tables/foldertest.h"
 
 #include <QDir>
+#include <QLineEdit>
 
 namespace {
 
@@ -131,20 +132,30 @@ TEST_P(Belepes, YearsThatCannotBeHad)
         return QString("A 001 kódú ügyfélnek nincsenek adatállományai a %1 évben!").arg(year);
     };
 
+    const auto expectYearToRetype = [this](int year) {
+        EXPECT_EQ(user.focus(), "vev");
+        EXPECT_EQ(user.control<QLineEdit>("vev")->selectedText(), QString::number(year));
+    };
+
     tryToEnter(GetParam() - 100);
     EXPECT_EQ(user.acknowledge(), noData(GetParam() - 100));
+    expectYearToRetype(GetParam() - 100);
     user.click("Sérült állomány helyreállítása");
     EXPECT_THAT(user.acknowledge(), Holds("nincsenek adatai a 19"));
 
     tryToEnter(2026);
     EXPECT_THAT(user.message(), Holds(is2024() ? "a 2024 évi és a 2025 évi" : noData(2026) + "|Szeretné létrehozni?"));
     user.press(Qt::Key_Escape);
-    EXPECT_EQ(user.focus(), is2024() ? "belep" : "vckod");
+    if (is2024())
+        expectYearToRetype(2026);
+    else
+        EXPECT_EQ(user.focus(), "vckod");
 
     tryToEnter(is2024() ? 2023 : 2017);
     user.acknowledge();
     EXPECT_THAT(user.acknowledge(), Holds("Korábbi évekre"));
     expectRefused();
+    expectYearToRetype(is2024() ? 2023 : 2017);
     EXPECT_EQ(dataSetNames(folder), QStringList{name()});
 }
 

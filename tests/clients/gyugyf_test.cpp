@@ -1,3 +1,4 @@
+#include "classes/look.h"
 #include "clients/dataset.h"
 #include "pickertest.h"
 
@@ -70,12 +71,15 @@ TEST_P(Picker, FindsByNameAsItIsTyped)
 {
     addClients();
     pick();
+    const auto marking = [this] { return user.control<QTableView>("grid")->palette().highlight().color(); };
+    EXPECT_EQ(marking(), colours::navy);
     user.press(Qt::Key_Down);
     EXPECT_EQ(user.text("vkeres"), "ÁBEL ÉS TÁRSA"); // still in code order
     EXPECT_EQ(user.text("vkeres2"), "ÁBEL ÉS TÁRSA");
 
     user.press(Qt::Key_Tab);
     EXPECT_EQ(user.focus(), "grid");
+    EXPECT_EQ(marking().alpha(), 0);
     user.type("k");
     EXPECT_EQ(current(), "020");
     user.type("o");

@@ -1,7 +1,10 @@
 #include "pickertest.h"
 #include "platform/tables/xbase.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QStringEncoder>
+#include <QTimer>
 
 namespace {
 
@@ -106,8 +109,18 @@ TEST_P(ClientForm, AFailedSaveLeavesNoRowAndTheFormOpen)
     user.type("007");
     {
         const Lock elsewhere = folder.lock("ceg.write", Access::Exclusive);
+        // While the lock is tried again, the program shows that it is busy.
+        std::optional<Qt::CursorShape> whileWaiting;
+        QObject::connect(user.control<QPushButton>("mentes"), &QPushButton::pressed, [&] {
+            QTimer::singleShot(0, [&] {
+                const QCursor *cursor = QApplication::overrideCursor();
+                whileWaiting = cursor ? cursor->shape() : Qt::ArrowCursor;
+            });
+        });
         user.click("Mentés");
         EXPECT_EQ(user.acknowledge(), "Az adatokat más felhasználó használja!");
+        EXPECT_EQ(whileWaiting, Qt::WaitCursor);
+        EXPECT_FALSE(QApplication::overrideCursor());
     }
     EXPECT_TRUE(folder.read("ceg").isEmpty());
 
@@ -135,6 +148,22 @@ TEST_P(ClientForm, SavingKeepsWhatTheUserHasNotChanged)
     user.click("Mentés");
     EXPECT_EQ(joined(stored("007"), {"bmod", "ermod16", "merleg", "utv", "telefon", "cegjegy", "aktev"}),
               R"(1|2|0|\|123|Cg.01|2021)");
+}
+
+TEST_P(ClientForm, AltMSavesFromAnyBoxOnceTheBoxLetsGo)
+{
+    addRow("007", "Régi");
+    open("007");
+    user.fill("ermod16", "5");
+    user.press(Qt::ALT | Qt::Key_M);
+    EXPECT_EQ(user.acknowledge(), "Válasszon a megadott pontok közül!");
+    EXPECT_EQ(user.formName(), "tkugyf");
+
+    user.type("2");
+    user.fill("unev", "Új név");
+    user.press(Qt::ALT | Qt::Key_M);
+    EXPECT_EQ(user.formName(), "gyugyf");
+    EXPECT_EQ(joined(stored("007"), {"unev", "ermod16"}), "Új név|2");
 }
 
 TEST_P(ClientForm, ANewClientOfASharedRegisterHasTheOlderTypeToo)

@@ -38,6 +38,18 @@ QWidget *frontWindow()
     return front;
 }
 
+/// A button's caption without the `&` that marks its Alt key.
+QString withoutAltKey(const QString &caption)
+{
+    QString shown;
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption[at] == u'&' && at + 1 < caption.size())
+            ++at;
+        shown += caption[at];
+    }
+    return shown;
+}
+
 /// Captions that are too long for one line have been broken at their blanks.
 QString shownBy(const QWidget *widget)
 {
@@ -45,7 +57,8 @@ QString shownBy(const QWidget *widget)
         return editor->toPlainText();
     if (const auto *group = qobject_cast<const QGroupBox *>(widget))
         return group->title();
-    return widget->property("text").toString().replace(u'\n', u' ');
+    const QString text = widget->property("text").toString().replace(u'\n', u' ');
+    return qobject_cast<const QAbstractButton *>(widget) ? withoutAltKey(text) : text;
 }
 
 } // namespace

@@ -43,10 +43,12 @@ TEST_P(Profiles, WriteWholeDocumentsInKnownWords)
     ASSERT_EQ(documents.entryList({"*.txt"}, QDir::Files, QDir::Name), expected);
 
     QMap<QString, QString> documentOfWord;
+    QString all;
     for (const QString &name : expected) {
         QFile file(documents.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         const QString text = QString::fromUtf8(file.readAll());
+        all += text.simplified() + u' ';
         EXPECT_GT(text.size(), 5000) << name.toStdString();
         for (const QRegularExpressionMatch &left : unresolved.globalMatch(text)) {
             const qsizetype line = text.left(left.capturedStart()).count(u'\n') + 1;
@@ -56,6 +58,9 @@ TEST_P(Profiles, WriteWholeDocumentsInKnownWords)
         for (const QString &word : wordsOf(text))
             documentOfWord.insert(word, name);
     }
+    // Every row that the profile lists is typed in, however many lines its list shows.
+    for (const QString &listed : profile.listedTexts())
+        EXPECT_TRUE(all.contains(listed.simplified())) << listed.toStdString() << " is listed, but no document has it";
     for (const QString &word : profile.words()) {
         EXPECT_TRUE(documentOfWord.contains(word)) << word.toStdString() << " is accepted, but the documents lack it";
         documentOfWord.remove(word);

@@ -161,6 +161,37 @@ QString accountNumber(const Record &row)
     return digits.mid(0, 8) + "-" + digits.mid(8, 8) + "-" + digits.mid(16, 8);
 }
 
+QStringList wrapped(const QString &text, qsizetype width)
+{
+    QStringList lines;
+    QString line;
+    for (QString word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() <= width) {
+            line += u' ' + word;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines.append(line);
+        while (word.size() > width) {
+            lines.append(word.first(width));
+            word = word.sliced(width);
+        }
+        line = word;
+    }
+    if (!line.isEmpty() || lines.isEmpty())
+        lines.append(line);
+    return lines;
+}
+
+QString hanging(const QString &lead, const QString &text)
+{
+    // The blanks that pad a field are kept as far as the line reaches.
+    if (lead.size() + memtor(text).size() <= lapsz)
+        return (lead + text).left(std::max<qsizetype>(lapsz, lead.size()));
+    const QStringList lines = wrapped(text, std::max<qsizetype>(lapsz - lead.size(), 1));
+    return lead + lines.join(crlf + QString(lead.size(), u' '));
+}
+
 Outline renderings(Outline plain, Outline rich)
 {
     return {OnlyIn{Rendering::Plain, std::move(plain)}, OnlyIn{Rendering::Rich, std::move(rich)}};

@@ -67,6 +67,10 @@ QString byAnswer(const Inputs &in, const QString &field, const QStringList &text
 QString amount(const Value &forints);
 /// A domestic account number in its three groups of eight.
 QString accountNumber(const Record &row);
+/// The words of the text in lines of at most so many characters; a word that is wider is cut.
+QStringList wrapped(const QString &text, qsizetype width);
+/// The lead and then the text, whose words go on under their first one so that no line is wider than the print line.
+QString hanging(const QString &lead, const QString &text);
 
 // Outlines
 

@@ -240,8 +240,9 @@ Computed accountLines(const QString &table, const RowText &number)
         const qsizetype width =
             std::min<qsizetype>(longest(accounts, "nev"), longest(accounts, "szszam") > 30 ? 30 : 40);
         return Outline{lineForEach(table, "szszam", [=](const Record &row) {
-            return "  " + cell(row, "nev").leftJustified(width, u' ', true) + cell(row, "iban").rightJustified(6) + "  "
-                   + number(row);
+            return hanging("  " + cell(row, "nev").leftJustified(width, u' ', true)
+                               + cell(row, "iban").rightJustified(6) + "  ",
+                           number(row));
         })};
     }};
 }
@@ -250,8 +251,9 @@ QString siteLines(const Inputs &in)
 {
     QStringList addresses;
     for (const Record &site : rowsOf(in, "telhely", "cim"))
-        addresses.append(site.text("cim"));
-    return sitesLabel + addresses.join(crlf + QString(sitesLabel.size(), u' '));
+        addresses.append(
+            hanging(addresses.isEmpty() ? sitesLabel : QString(sitesLabel.size(), u' '), site.text("cim")));
+    return addresses.join(crlf);
 }
 
 // clang-format off

@@ -261,15 +261,15 @@ const QString securityDevices = "Az értékek biztonságos tárolása érdekébe
 Computed tasks(const QList<Tick> &values)
 {
     return {[values](const Inputs &in) -> Outline {
-        const QString purpose = "a cég működéséhez szükséges készpénz forgalmának lebonyolítására szolgál. ";
+        const QString purpose = "a cég működéséhez szükséges készpénz forgalmának lebonyolítására szolgál.";
         if (in.answer("kerd.egyebvane") == 1)
             return {Sentence{"A házipénztár csak " + purpose, 1}};
 
-        const QString text =
-            "A házipénztár " + purpose
-            + byAnswer(in, "kerd.egyeb",
-                       {"Ezen kívül értékpapírokat kezel.", "Ezen kívül értékpapírokat és egyéb értékeket kezel.",
-                        "Ezen kívül egyéb értékeket kezel."});
+        const QString others =
+            byAnswer(in, "kerd.egyeb",
+                     {"Ezen kívül értékpapírokat kezel.", "Ezen kívül értékpapírokat és egyéb értékeket kezel.",
+                      "Ezen kívül egyéb értékeket kezel."});
+        const QString text = "A házipénztár " + purpose + (others.isEmpty() ? "" : " " + others);
         if (!is("kerd.egyeb", {2, 3})(in))
             return {Sentence{text, 1}};
 
@@ -292,7 +292,7 @@ If notice(const QString &gap)
 
         const QString last = names.takeLast();
         return toBePosted + (in.ticked("kf1") ? "" : gap) + (names.isEmpty() ? "" : names.join(", ") + " és ") + last
-               + " nevét. " + (in.ticked("kf4") ? "A kiírás tartalmazza a pénztár nyitvatartási óráit." : "");
+               + (in.ticked("kf4") ? " nevét. A kiírás tartalmazza a pénztár nyitvatartási óráit." : " nevét.");
     };
     return {anyTicked({"kf1", "kf2", "kf3", "kf4"}), Sentence{sentence, {.plain = 2, .rich = 0}}};
 }
@@ -402,7 +402,8 @@ Outline closing()
 
 QString personLines(const Record &row)
 {
-    const QString address = cell(row, "cim").isEmpty() ? QString() : crlf + indented(21, row.padded("cim"));
+    const QString address =
+        cell(row, "cim").isEmpty() ? QString() : crlf + hanging(QString(21, u' '), row.padded("cim"));
     return row.padded("beo") + " " + row.padded("nev") + address;
 }
 

@@ -308,11 +308,17 @@ Outline siteLines(const Inputs &in)
     return lines;
 }
 
+/// The names stand right-aligned before the amounts; a name too long for the print line goes on in the lines above.
 Outline changeLines(const Inputs &in)
 {
-    const qsizetype width = longest(rowsOf(in, "valtop", "penztar"), "penztar") + 2;
-    return {lineForEach("valtop", "penztar", [width](const Record &row) {
-        return cell(row, "penztar").rightJustified(width) + " pénztár:" + rightAligned(row.value("ossz"));
+    const QString tail = " pénztár:";
+    const qsizetype room = lapsz - tail.size() - 10; // the amount is ten characters wide
+    const qsizetype width = std::min(longest(rowsOf(in, "valtop", "penztar"), "penztar") + 2, room);
+    return {lineForEach("valtop", "penztar", [=](const Record &row) {
+        QStringList lines = wrapped(cell(row, "penztar"), room);
+        for (QString &line : lines)
+            line = line.rightJustified(width);
+        return lines.join(crlf) + tail + rightAligned(row.value("ossz"));
     })};
 }
 

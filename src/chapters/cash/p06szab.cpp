@@ -114,9 +114,10 @@ Computed entitled(const QString &right, const QString &leadIn)
     }};
 }
 
+/// The columns of the card table stay under its heads; a long name goes on under its first word.
 QString cardLine(const Record &row)
 {
-    return " " + accountNumber(row) + " " + row.padded("kartyasz") + " " + row.padded("nev");
+    return hanging(" " + accountNumber(row) + " " + row.padded("kartyasz") + " ", row.text("nev"));
 }
 
 // clang-format off
@@ -138,7 +139,7 @@ Outline nyp06()
            If{hasRows("bkartya", "szszam"),
               Sentence{cardUsers},
               Sentence{indented(7, "Bankszámlaszám") + indented(8, "Bankkártya száma") + indented(12, "Név  "), 1},
-              Sentence{indented(1, QString(78, u'=')), 1},
+              Sentence{indented(1, QString(lapsz - 1, u'=')), 1},
               lineForEach("bkartya", "szszam", cardLine), lineEnd()}},
 
         lineEnd(), Sentence{indented(3, "A  P É N Z K E Z E L É S   F E L E L Ő S S É G I   S Z A B Á L Y A I")},

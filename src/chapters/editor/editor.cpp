@@ -199,15 +199,18 @@ private:
         const bool isPreview = page == m_draft->previewPage();
         const bool done = !isPreview && m_draft->isDone(page);
         const QString caption = m_draft->tabCaption(page);
-        const QColor colour = page == m_draft->aktlap() ? colours::red
-                              : isPreview && m_preview  ? frame().leftPreviewColour
-                              : isPreview               ? frame().unseenPreviewColour
-                              : done                    ? colours::navy
-                                                        : colours::black;
+        const bool needed = m_draft->isNeeded(page);
+        const QColor meaning = page == m_draft->aktlap() ? colours::red
+                               : isPreview && m_preview  ? frame().leftPreviewColour
+                               : isPreview               ? frame().unseenPreviewColour
+                               : done                    ? colours::navy
+                                                         : colours::black;
+        // The style would draw a disabled tab in the colour given, as if it could be chosen.
+        const QColor colour = needed ? meaning : faded(meaning);
         if (bar->tabText(tab) != caption)
             bar->setTabText(tab, caption);
-        if (bar->isTabEnabled(tab) != m_draft->isNeeded(page))
-            bar->setTabEnabled(tab, m_draft->isNeeded(page));
+        if (bar->isTabEnabled(tab) != needed)
+            bar->setTabEnabled(tab, needed);
         if (bar->tabTextColor(tab) != colour)
             bar->setTabTextColor(tab, colour);
     }
@@ -279,6 +282,8 @@ private:
         if (page == m_draft->aktlap() || (box && !box->mayLeave()))
             return;
         turn([=](Draft &draft) { draft.turnTo(page); });
+        // The tabs take no focus: the page's first control takes it, as after a paging button.
+        atlep();
     }
 
     void pressPagingButton(bool first)

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QFileDialog;
 class QPrinter;
 
 /// What a file dialog is to ask for.
@@ -62,6 +63,10 @@ public:
     /// Directs the printer to the system's default one. False when there is none.
     virtual bool useDefaultPrinter(QPrinter &printer);
 };
+
+/// Makes Qt's own file dialog speak as the forms do: kinds, sizes and dates in Hungarian, and its columns wide enough
+/// for them, with the dialog wide enough for its columns.
+void fitFileDialog(QFileDialog &dialog);
 
 /// Qt takes every file name for UTF-8, and so must the C libraries under it: libarchive cannot name "régi/őrzött" in
 /// an archive under a locale of another character set, such as the "C" that a login without LANG leaves. Switches the

@@ -3,6 +3,7 @@
 #include "platform/tables/files.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QString resolvePath(const QString &path, const QString &home, const QString &base)
 {
@@ -14,4 +15,12 @@ QString resolvePath(const QString &path, const QString &home, const QString &bas
         rest = (drive == currentDrive ? "" : "drives/" + drive.first(1) + u'/') + rest.sliced(2);
     }
     return QDir::cleanPath(pathInAnyCase(start, rest.replace(u'\\', u'/')));
+}
+
+QString nearestFolder(const QString &path)
+{
+    QFileInfo folder(QDir::cleanPath(path));
+    while (!folder.isDir() && !folder.isRoot())
+        folder.setFile(folder.path());
+    return folder.filePath();
 }

@@ -9,3 +9,6 @@ inline const QString currentDrive = "C:";
 /// folder, another drive `X:` is `drives/X` under it; a path with neither starts at `base`, one with a leading `/` at
 /// the root. Names match in any letter case. The result has no closing separator.
 QString resolvePath(const QString &path, const QString &home, const QString &base);
+
+/// The folder itself when it exists, else the nearest folder above it that does.
+QString nearestFolder(const QString &path);

@@ -3,6 +3,7 @@
 #include "files.h"
 
 #include <chrono>
+#include <functional>
 
 enum class Access { Shared, Exclusive };
 
@@ -18,3 +19,10 @@ public:
 private:
     Descriptor m_file;
 };
+
+/// What a wait for a lock has come to.
+enum class LockWait { Begins, GoesOn, Ends };
+
+/// Is told, in the main thread only, when a lock has to be waited for, about every tenth of a second while the wait
+/// goes on, and when it is over, so that the program can show that it is busy. A lock had at once tells nothing.
+void setLockWaiting(std::function<void(LockWait)> tell);
