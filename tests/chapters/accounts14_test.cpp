@@ -72,6 +72,12 @@ TEST_P(Classes1To4, IntangiblesAndTangiblesFollowTheirBoxes)
     tickEach("l21 l22");
     EXPECT_EQ(memo("szov3"), "<03.1>- a bérleti jog, ¶- a licencek.");
     EXPECT_THAT(memo("szov4"), Holds("szellemi javak¶függetlenül attól, hogy használatba vették-e azokat vagy sem."));
+    // Know-how is a secret intellectual good, not protected industrial property (Sztv. 25. § (7)).
+    tick("l44");
+    EXPECT_THAT(memo("szov4"),
+                Holds("- iparjogvédelemben részesülő alkotások (különösen: szabadalom, használati minta, "
+                      "formatervezési minta, védjegy, földrajzi árujelző, kereskedelmi név)"));
+    EXPECT_FALSE(memo("szov4").contains("know-how"));
 
     tickEverything();
     EXPECT_EQ(texts(szov(5, 12) + szov(16, 22)), "<05.1>|<06.1>|<07.1>|<08.1>|<09.1>|<10.1>|<11.1><11.2><12.1><12.2>|"

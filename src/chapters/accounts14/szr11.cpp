@@ -35,8 +35,9 @@ const Items rights{
     {"l37", "Ingatlanokhoz nem kapcsolódó egyéb jogok", "- az ingatlanhoz nem kapcsolódó egyéb jogok"},
 };
 
+// Know-how is no protected industrial property (Sztv. 25. § (7) c)), so this item does not name it.
 const QString patented = "iparjogvédelemben részesülő alkotások (különösen: szabadalom, használati minta, formatervezési minta, "
-                         "know-how, védjegy, földrajzi árujelző, kereskedelmi név)";
+                         "védjegy, földrajzi árujelző, kereskedelmi név)";
 const QString copyrighted = "szerzői jogvédelemben részesülő szerzői művek és szomszédos jogok (különösen: szoftvertermékek, "
                             "műszaki tervek)";
 const QString keptSecret = "jogvédelemben nem részesülő, de titkosságuk révén monopolizált szellemi javak";
