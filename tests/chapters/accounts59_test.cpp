@@ -319,6 +319,31 @@ TEST_P(Classes5To9, ShippedTextsIntroduceEveryListKeepPostingsWithinTheLineAndDe
     }
 }
 
+// The sample chart names 572 after the limit for small assets that held before 2020; the proposed posting names the
+// account in words, so that no limit in it contradicts the valuation rules.
+TEST_P(Classes5To9, ShippedDepreciationPostsSmallAssetsWithoutALimit)
+{
+    open(szr51(), {}, Shipped);
+    EXPECT_THAT(memo("szov9"), Holds("Kis értékű eszközök értékcsökkenése"));
+    EXPECT_FALSE(plain().contains("100 e Ft")) << plain().toStdString();
+}
+
+// A client of the 2020 edition may close a year before 2021: the proposed sale of fixed assets and of own receivables
+// gives the gross rule of those years beside the net one, which alone the 2024 edition states.
+TEST_P(Classes5To9, ShippedSalesOfAssetsAndReceivablesStateTheRuleOfTheYear)
+{
+    pev = is2024() ? 2024 : 2019;
+    const int before2021 = is2024() ? 0 : 1;
+    open(szr81(), {}, Shipped);
+    EXPECT_THAT(memo("szov7"), Holds("nettó módon"));
+    EXPECT_EQ(memo("szov7").count("2021 előtt induló üzleti évben"), 2 * before2021) << memo("szov7").toStdString();
+    open(szr91(), {}, Shipped);
+    for (const QString field : {"szov6", "szov11"}) {
+        EXPECT_THAT(memo(field), Holds("nettó módon"));
+        EXPECT_EQ(memo(field).count("2021 előtt induló üzleti évben"), before2021) << memo(field).toStdString();
+    }
+}
+
 TEST_P(Classes5To9, TheAppendixLocksTheMenuAndRefusesOtherReports)
 {
     enter();
