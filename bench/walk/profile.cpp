@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <toml++/toml.h>
 
 namespace {
@@ -46,6 +48,24 @@ bool isChosen(const Entry &box)
 }
 
 } // namespace
+
+QString withoutParagraphs(const QString &text, const QStringList &beginnings, const QString &where)
+{
+    QStringList lines = text.split(u'\n');
+    for (const QString &beginning : beginnings) {
+        const auto found = std::ranges::find_if(lines, [&](const QString &line) { return line.startsWith(beginning); });
+        if (found == lines.end())
+            throw std::runtime_error((where + " has no paragraph that begins \"" + beginning + "\"").toStdString());
+        const qsizetype line = found - lines.begin();
+        lines.removeAt(line);
+        // The empty line that parted it from its neighbours goes with it.
+        if (line > 0 && lines.at(line - 1).isEmpty() && (line == lines.size() || lines.at(line).isEmpty()))
+            lines.removeAt(line - 1);
+        else if (line == 0 && !lines.isEmpty() && lines.first().isEmpty())
+            lines.removeFirst();
+    }
+    return lines.join(u'\n');
+}
 
 Profile::Profile(const QString &folder, const QString &name)
     : m_name(name)
@@ -96,7 +116,13 @@ Profile::Profile(const QString &folder, const QString &name)
                     chapter.ticks.insert(field, tick->get());
                 else if (const auto *text = value.as_string())
                     chapter.values.insert(field, QString::fromStdString(text->get()));
-                else if (const toml::array *rows = value.as_array()) {
+                else if (const toml::table *edit = value.as_table()) {
+                    const toml::array *drop = (*edit)["drop"].as_array();
+                    if (!drop || edit->size() != 1 || drop->empty())
+                        throw std::runtime_error((field + " holds a table other than { drop = [...] }").toStdString());
+                    for (const toml::node &beginning : *drop)
+                        chapter.drops[field].append(string(beginning));
+                } else if (const toml::array *rows = value.as_array()) {
                     Rows &list = chapter.rows[field];
                     for (const toml::node &row : *rows) {
                         const toml::table *cells = row.as_table();
@@ -188,9 +214,12 @@ std::optional<QString> Profile::value(const QString &chapter, const Entry &box) 
 
 std::optional<QString> Profile::text(const QString &chapter, const QPlainTextEdit &editor) const
 {
-    if (const QHash<QString, QString> &values = asked(chapter, editor.objectName()).values;
-        values.contains(editor.objectName()))
-        return values.value(editor.objectName());
+    const Chapter &answers = asked(chapter, editor.objectName());
+    if (answers.values.contains(editor.objectName()))
+        return answers.values.value(editor.objectName());
+    if (answers.drops.contains(editor.objectName()))
+        return withoutParagraphs(editor.toPlainText(), answers.drops.value(editor.objectName()),
+                                 chapter + u'.' + editor.objectName());
     return {};
 }
 
@@ -225,8 +254,8 @@ QStringList Profile::unasked() const
 {
     QStringList names;
     for (const auto &[form, chapter] : m_chapters.asKeyValueRange()) {
-        QStringList fields =
-            chapter.options.keys() + chapter.ticks.keys() + chapter.values.keys() + chapter.rows.keys();
+        QStringList fields = chapter.options.keys() + chapter.ticks.keys() + chapter.values.keys()
+                             + chapter.drops.keys() + chapter.rows.keys();
         for (const QString &field : fields) {
             if (!m_asked.contains(form + u'.' + field))
                 names.append(form + u'.' + field);

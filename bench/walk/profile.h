@@ -3,6 +3,11 @@
 #include "apps/assembly.h"
 #include "pass.h"
 
+/// The text without the paragraphs, or lines of a list, that begin with those words, as the user deletes them from a
+/// proposed text: each with the empty line that parted it from its neighbours. One that is not there throws, naming
+/// `where`.
+QString withoutParagraphs(const QString &text, const QStringList &beginnings, const QString &where);
+
 /// A realistic client of the firm, declared in a file of `bench/profiles`: its master data, and what its accountant
 /// answers, ticks and lists in every chapter. The pass asks it for what each page shows, and it notes what it has not
 /// been told, which the writer reports.
@@ -52,6 +57,8 @@ private:
         QHash<QString, bool> ticks;
         bool listsTicked = false;
         QHash<QString, QString> values;
+        /// The paragraphs of a proposed text that the user deletes, each by the words it begins with.
+        QHash<QString, QStringList> drops;
         QHash<QString, Rows> rows;
     };
 

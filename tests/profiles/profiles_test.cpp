@@ -1,5 +1,6 @@
 #include "support/programtest.h"
 #include "support/spelling.h"
+#include "walk/profile.h"
 #include "walk/writer.h"
 
 #include <QDir>
@@ -77,3 +78,25 @@ INSTANTIATE_TEST_SUITE_P(, Profiles, testing::ValuesIn(Profile::namesIn(profileF
                          [](const testing::TestParamInfo<QString> &info) { return info.param.toStdString(); });
 
 } // namespace
+
+TEST(ProfileEdits, DeleteAParagraphWithTheEmptyLineThatPartedIt)
+{
+    const struct
+    {
+        QString text;
+        QStringList beginnings;
+        QString left;
+    } cases[] = {
+        {"A a.\n\nB b.\n\nC c.", {"B"}, "A a.\n\nC c."},
+        {"A a.\n\nB b.", {"B"}, "A a."},
+        {"A a.\n\nB b.\n", {"B"}, "A a.\n"},
+        {"A a.\n\nB b.", {"A"}, "B b."},
+        {"\n\nA a.\n\nB b.", {"A"}, "\n\nB b."},
+        {"Lista:\n- egy,\n- kettő,\n- három.", {"- kettő"}, "Lista:\n- egy,\n- három."},
+        {"A a.\n\nB b.\n\nC c.", {"C", "A"}, "B b."},
+    };
+    for (const auto &edit : cases)
+        EXPECT_EQ(withoutParagraphs(edit.text, edit.beginnings, "szov1"), edit.left) << edit.text.toStdString();
+
+    EXPECT_THROW(withoutParagraphs("A a.", {"B"}, "szov1"), std::runtime_error);
+}
