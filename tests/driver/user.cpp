@@ -129,8 +129,11 @@ void User::type(const QString &text)
 {
     for (const QChar character : text) {
         QWindow *window = form()->windowHandle();
-        const auto key = Qt::Key(character.toUpper().unicode());
-        perform([=] { QTest::sendKeyEvent(QTest::Click, window, key, QString(character), Qt::NoModifier); });
+        // A line break is the Enter key, as the user types it.
+        const bool lineBreak = character == u'\n';
+        const auto key = lineBreak ? Qt::Key_Return : Qt::Key(character.toUpper().unicode());
+        const QString typed = lineBreak ? QString(u'\r') : QString(character);
+        perform([=] { QTest::sendKeyEvent(QTest::Click, window, key, typed, Qt::NoModifier); });
     }
 }
 
