@@ -119,6 +119,16 @@ TEST_P(Editor, TypedTextIsSavedWithinASecondAndByTheCloseBox)
     EXPECT_EQ(user.formName(), "foprog");
 }
 
+TEST_P(Editor, TypedLineBreaksPartTheParagraphs)
+{
+    open("kkonyvk");
+    user.fill("szov1", "Első bekezdés.\n\nMásodik bekezdés.\n- egy sor");
+    EXPECT_EQ(user.focus(), "szov1");
+    EXPECT_TRUE(waitUntil(
+        [&] { return stored("konyvkot").text("szov1") == "Első bekezdés.\r\n\r\nMásodik bekezdés.\r\n- egy sor"; },
+        1000));
+}
+
 TEST_P(Editor, ThePreviewsTextIsSavedWithinASecondAndByTheCloseBox)
 {
     open("kbeszkot");
