@@ -49,14 +49,18 @@ bool isChosen(const Entry &box)
 
 } // namespace
 
-QString withoutParagraphs(const QString &text, const QStringList &beginnings, const QString &where)
+QString edited(const QString &text, const QList<ParagraphEdit> &edits, const QString &where)
 {
     QStringList lines = text.split(u'\n');
-    for (const QString &beginning : beginnings) {
+    for (const auto &[beginning, replacement] : edits) {
         const auto found = std::ranges::find_if(lines, [&](const QString &line) { return line.startsWith(beginning); });
         if (found == lines.end())
             throw std::runtime_error((where + " has no paragraph that begins \"" + beginning + "\"").toStdString());
         const qsizetype line = found - lines.begin();
+        if (!replacement.isEmpty()) {
+            lines[line] = replacement;
+            continue;
+        }
         lines.removeAt(line);
         // The empty line that parted it from its neighbours goes with it.
         if (line > 0 && lines.at(line - 1).isEmpty() && (line == lines.size() || lines.at(line).isEmpty()))
@@ -118,10 +122,19 @@ Profile::Profile(const QString &folder, const QString &name)
                     chapter.values.insert(field, QString::fromStdString(text->get()));
                 else if (const toml::table *edit = value.as_table()) {
                     const toml::array *drop = (*edit)["drop"].as_array();
-                    if (!drop || edit->size() != 1 || drop->empty())
-                        throw std::runtime_error((field + " holds a table other than { drop = [...] }").toStdString());
-                    for (const toml::node &beginning : *drop)
-                        chapter.drops[field].append(string(beginning));
+                    const toml::table *reword = (*edit)["reword"].as_table();
+                    if (edit->size() != (drop ? 1U : 0U) + (reword ? 1U : 0U) || edit->empty())
+                        throw std::runtime_error(
+                            (field + " holds a table other than { drop = [...], reword = { ... } }").toStdString());
+                    QList<ParagraphEdit> &edits = chapter.edits[field];
+                    if (reword) {
+                        for (const auto &[beginning, replacement] : *reword)
+                            edits.append({keyOf(beginning), string(replacement)});
+                    }
+                    if (drop) {
+                        for (const toml::node &beginning : *drop)
+                            edits.append({string(beginning), {}});
+                    }
                 } else if (const toml::array *rows = value.as_array()) {
                     Rows &list = chapter.rows[field];
                     for (const toml::node &row : *rows) {
@@ -217,9 +230,9 @@ std::optional<QString> Profile::text(const QString &chapter, const QPlainTextEdi
     const Chapter &answers = asked(chapter, editor.objectName());
     if (answers.values.contains(editor.objectName()))
         return answers.values.value(editor.objectName());
-    if (answers.drops.contains(editor.objectName()))
-        return withoutParagraphs(editor.toPlainText(), answers.drops.value(editor.objectName()),
-                                 chapter + u'.' + editor.objectName());
+    if (answers.edits.contains(editor.objectName()))
+        return edited(editor.toPlainText(), answers.edits.value(editor.objectName()),
+                      chapter + u'.' + editor.objectName());
     return {};
 }
 
@@ -255,7 +268,7 @@ QStringList Profile::unasked() const
     QStringList names;
     for (const auto &[form, chapter] : m_chapters.asKeyValueRange()) {
         QStringList fields = chapter.options.keys() + chapter.ticks.keys() + chapter.values.keys()
-                             + chapter.drops.keys() + chapter.rows.keys();
+                             + chapter.edits.keys() + chapter.rows.keys();
         for (const QString &field : fields) {
             if (!m_asked.contains(form + u'.' + field))
                 names.append(form + u'.' + field);

@@ -3,10 +3,16 @@
 #include "apps/assembly.h"
 #include "pass.h"
 
-/// The text without the paragraphs, or lines of a list, that begin with those words, as the user deletes them from a
-/// proposed text: each with the empty line that parted it from its neighbours. One that is not there throws, naming
-/// `where`.
-QString withoutParagraphs(const QString &text, const QStringList &beginnings, const QString &where);
+/// A paragraph, or a line of a list, of a proposed text that the user deletes or words otherwise: the words it begins
+/// with, and what takes its place; with nothing, it goes with the empty line that parted it from its neighbours.
+struct ParagraphEdit
+{
+    QString beginning;
+    QString replacement;
+};
+
+/// The text with those edits, in their order. A paragraph that is not there throws, naming `where`.
+QString edited(const QString &text, const QList<ParagraphEdit> &edits, const QString &where);
 
 /// A realistic client of the firm, declared in a file of `bench/profiles`: its master data, and what its accountant
 /// answers, ticks and lists in every chapter. The pass asks it for what each page shows, and it notes what it has not
@@ -57,8 +63,8 @@ private:
         QHash<QString, bool> ticks;
         bool listsTicked = false;
         QHash<QString, QString> values;
-        /// The paragraphs of a proposed text that the user deletes, each by the words it begins with.
-        QHash<QString, QStringList> drops;
+        /// The paragraphs of a proposed text that the user deletes or words otherwise.
+        QHash<QString, QList<ParagraphEdit>> edits;
         QHash<QString, Rows> rows;
     };
 

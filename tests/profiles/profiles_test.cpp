@@ -79,24 +79,25 @@ INSTANTIATE_TEST_SUITE_P(, Profiles, testing::ValuesIn(Profile::namesIn(profileF
 
 } // namespace
 
-TEST(ProfileEdits, DeleteAParagraphWithTheEmptyLineThatPartedIt)
+TEST(ProfileEdits, DeleteAParagraphWithTheEmptyLineThatPartedItOrWordItOtherwise)
 {
     const struct
     {
         QString text;
-        QStringList beginnings;
+        QList<ParagraphEdit> edits;
         QString left;
     } cases[] = {
-        {"A a.\n\nB b.\n\nC c.", {"B"}, "A a.\n\nC c."},
-        {"A a.\n\nB b.", {"B"}, "A a."},
-        {"A a.\n\nB b.\n", {"B"}, "A a.\n"},
-        {"A a.\n\nB b.", {"A"}, "B b."},
-        {"\n\nA a.\n\nB b.", {"A"}, "\n\nB b."},
-        {"Lista:\n- egy,\n- kettő,\n- három.", {"- kettő"}, "Lista:\n- egy,\n- három."},
-        {"A a.\n\nB b.\n\nC c.", {"C", "A"}, "B b."},
+        {"A a.\n\nB b.\n\nC c.", {{"B", {}}}, "A a.\n\nC c."},
+        {"A a.\n\nB b.", {{"B", {}}}, "A a."},
+        {"A a.\n\nB b.\n", {{"B", {}}}, "A a.\n"},
+        {"A a.\n\nB b.", {{"A", {}}}, "B b."},
+        {"\n\nA a.\n\nB b.", {{"A", {}}}, "\n\nB b."},
+        {"Lista:\n- egy,\n- kettő,\n- három.", {{"- kettő", {}}}, "Lista:\n- egy,\n- három."},
+        {"A a.\n\nB b.\n\nC c.", {{"C", {}}, {"A", {}}}, "B b."},
+        {"A a.\n\nB b.\n\nC c.", {{"B", "D d."}}, "A a.\n\nD d.\n\nC c."},
     };
     for (const auto &edit : cases)
-        EXPECT_EQ(withoutParagraphs(edit.text, edit.beginnings, "szov1"), edit.left) << edit.text.toStdString();
+        EXPECT_EQ(edited(edit.text, edit.edits, "szov1"), edit.left) << edit.text.toStdString();
 
-    EXPECT_THROW(withoutParagraphs("A a.", {"B"}, "szov1"), std::runtime_error);
+    EXPECT_THROW(edited("A a.", {{"B", {}}}, "szov1"), std::runtime_error);
 }
