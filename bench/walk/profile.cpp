@@ -47,7 +47,52 @@ bool isChosen(const Entry &box)
     return false;
 }
 
+/// As much as the boxes of the chart form hold.
+constexpr int numberLength = 8;
+constexpr int nameLength = 120;
+
+bool isAccountNumber(const QString &number)
+{
+    return !number.isEmpty() && number.size() <= numberLength
+           && std::ranges::all_of(number, [](QChar digit) { return digit >= u'0' && digit <= u'9'; });
+}
+
 } // namespace
+
+QList<Account> chartOf(const QList<Account> &sample, const QStringList &without, const QList<Account> &own)
+{
+    QList<Account> chart;
+    std::ranges::copy_if(sample, std::back_inserter(chart),
+                         [](const Account &account) { return isAccountNumber(account.fokszam); });
+    for (const QString &number : without) {
+        if (!std::ranges::any_of(chart, [&](const Account &account) { return account.fokszam == number; }))
+            throw std::runtime_error(("chart.without: " + number + " is no account of the sample chart").toStdString());
+    }
+    chart.removeIf([&](const Account &account) {
+        return std::ranges::any_of(without, [&](const QString &number) { return account.fokszam.startsWith(number); });
+    });
+    for (const Account &account : own) {
+        if (!isAccountNumber(account.fokszam))
+            throw std::runtime_error(("chart.own: \"" + account.fokszam + "\" is not a number of at most "
+                                      + QString::number(numberLength) + " digits")
+                                         .toStdString());
+        if (account.foknev.trimmed().isEmpty() || account.foknev.size() > nameLength)
+            throw std::runtime_error(("chart.own: " + account.fokszam + " needs a name of at most "
+                                      + QString::number(nameLength) + " characters")
+                                         .toStdString());
+        if (std::ranges::any_of(chart, [&](const Account &other) { return other.fokszam == account.fokszam; }))
+            throw std::runtime_error(("chart.own: the chart has " + account.fokszam + " already").toStdString());
+        chart.append(account);
+    }
+    std::ranges::stable_sort(chart, {}, &Account::fokszam);
+    for (Account &account : chart) {
+        const bool heads = std::ranges::any_of(chart, [&](const Account &other) {
+            return other.fokszam.size() > account.fokszam.size() && other.fokszam.startsWith(account.fokszam);
+        });
+        account.konyvel = heads ? summaryAccount : postingAccount;
+    }
+    return chart;
+}
 
 QString edited(const QString &text, const QList<ParagraphEdit> &edits, const QString &where)
 {
@@ -101,6 +146,30 @@ Profile::Profile(const QString &folder, const QString &name)
         if (const toml::array *words = file["words"].as_array()) {
             for (const toml::node &word : *words)
                 m_words.append(string(word));
+        }
+
+        const toml::table &chart = tableOf(file, "chart");
+        for (const auto &[key, value] : chart) {
+            if (key != "from" && key != "without" && key != "own")
+                throw std::runtime_error("chart." + std::string(key.str()) + " is none of from, without and own");
+        }
+        if (chart["from"].value_or(std::string()) != "sample")
+            throw std::runtime_error("chart.from is not \"sample\", the chart that a client's own starts from");
+        if (const toml::node_view without = chart["without"]) {
+            if (!without.is_array())
+                throw std::runtime_error("chart.without is not a list of numbers");
+            for (const toml::node &number : *without.as_array())
+                m_without.append(string(number));
+        }
+        if (const toml::node_view own = chart["own"]) {
+            if (!own.is_array())
+                throw std::runtime_error("chart.own is not a list of accounts");
+            for (const toml::node &row : *own.as_array()) {
+                const toml::table *account = row.as_table();
+                if (!account || account->size() != 2 || !account->contains("fokszam") || !account->contains("foknev"))
+                    throw std::runtime_error("an account of chart.own is not { fokszam = ..., foknev = ... }");
+                m_ownAccounts.append({string(*account->get("fokszam")), string(*account->get("foknev")), {}});
+            }
         }
 
         for (const auto &[chapterKey, node] : tableOf(file, "chapters")) {
@@ -181,6 +250,18 @@ const Assembly &Profile::program() const
     static const Assembly assembly24 = zentavir24();
     static const Assembly assembly20 = zentavir20();
     return is2024() ? assembly24 : assembly20;
+}
+
+QList<Account> Profile::chart(const Table &sample) const
+{
+    QList<Account> accounts;
+    for (const Record &account : sample)
+        accounts.append({account.text("mfok"), account.text("mfoknev"), {}});
+    try {
+        return chartOf(accounts, m_without, m_ownAccounts);
+    } catch (const std::runtime_error &error) {
+        throw std::runtime_error(m_name.toStdString() + ": " + error.what());
+    }
 }
 
 const Profile::Chapter &Profile::asked(const QString &chapter, const QString &field) const

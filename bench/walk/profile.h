@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apps/assembly.h"
+#include "ledger/ownchart.h"
 #include "pass.h"
 
 /// A paragraph, or a line of a list, of a proposed text that the user deletes or words otherwise: the words it begins
@@ -13,6 +14,14 @@ struct ParagraphEdit
 
 /// The text with those edits, in their order. A paragraph that is not there throws, naming `where`.
 QString edited(const QString &text, const QList<ParagraphEdit> &edits, const QString &where);
+
+/// A client's chart of accounts as its accountant types it into the chart form: the accounts of the sample chart,
+/// without those whose numbers begin with one of `without`, and its own accounts among them, in the order of their
+/// numbers. A row of the sample whose number is a range or alternatives heads a group of accounts and is none itself.
+/// An account under whose number another one lies is a summary account; the others are posted to. A number of
+/// `without` that is no account of the sample, and an own account that the chart has already or that the form cannot
+/// hold, throw.
+QList<Account> chartOf(const QList<Account> &sample, const QStringList &without, const QList<Account> &own);
 
 /// A realistic client of the firm, declared in a file of `bench/profiles`: its master data, and what its accountant
 /// answers, ticks and lists in every chapter. The pass asks it for what each page shows, and it notes what it has not
@@ -41,6 +50,8 @@ public:
     QString town() const { return m_town; }
     /// The words of the client's own data, such as its names and addresses, that a dictionary need not know.
     const QStringList &words() const { return m_words; }
+    /// Its chart of accounts, made from the sample chart of its client-year, `mfokszam`.
+    QList<Account> chart(const Table &sample) const;
 
     std::optional<int> option(const QString &chapter, const Csop &question) const override;
     std::optional<bool> tick(const QString &chapter, const QCheckBox &box) const override;
@@ -80,6 +91,8 @@ private:
     QString m_firm;
     QString m_town;
     QStringList m_words;
+    QStringList m_without;
+    QList<Account> m_ownAccounts;
     QHash<QString, Chapter> m_chapters;
     mutable QStringList m_unanswered;
     mutable QSet<QString> m_asked;

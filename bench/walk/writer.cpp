@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -32,6 +33,36 @@ void createClient(Workstation &user, const Profile &profile)
     user.click("mentes");
     expect(user, "gyugyf");
     user.press(Qt::Key_Return);
+}
+
+/// Types the client's chart of accounts into the chart form, row by row, as the accountant does by hand, and checks
+/// that the form has stored it.
+void enterChart(Workstation &user, const Profile &profile)
+{
+    const QList<Account> chart = profile.chart(user.program().pkonyv.read("mfokszam"));
+    user.choose("fokszkep");
+    expect(user, "fokszkep");
+    user.click("kezi");
+    QStringList typed;
+    for (const Account &account : chart) {
+        for (const QString &cell : {account.fokszam, account.foknev, account.konyvel}) {
+            user.type(cell);
+            user.press(Qt::Key_Return);
+        }
+        typed.append(account.fokszam + u'|' + account.foknev + u'|' + account.konyvel);
+    }
+    user.click("Kilép");
+
+    QStringList stored;
+    for (const Record &account : user.program().pkonyv.read("fokszam"))
+        stored.append(account.text("fokszam") + u'|' + account.text("foknev") + u'|' + account.text("konyvel"));
+    if (stored != typed) {
+        const auto [left, right] = std::ranges::mismatch(typed, stored);
+        throw std::runtime_error((profile.name() + ": the chart form has stored "
+                                  + (right == stored.end() ? QString("nothing") : *right) + " where "
+                                  + (left == typed.end() ? QString("nothing") : *left) + " was typed")
+                                     .toStdString());
+    }
 }
 
 /// Presses a document's button, has the save dialog answer with the file, and reads what the program tells.
@@ -76,6 +107,7 @@ void writeProfile(Workstation &user, const Folder &programFolder, const Profile 
     createClient(user, profile);
     const QString code = profile.client().first().second;
     user.enter(code, profile.year());
+    enterChart(user, profile);
 
     Pass pass(user, profile);
     pass.run(policyChapters());
