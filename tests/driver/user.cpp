@@ -129,8 +129,11 @@ void User::type(const QString &text)
 {
     for (const QChar character : text) {
         QWindow *window = form()->windowHandle();
-        const auto key = Qt::Key(character.toUpper().unicode());
-        perform([=] { QTest::sendKeyEvent(QTest::Click, window, key, QString(character), Qt::NoModifier); });
+        // A line break is typed with the Enter key, as a typist does; the character itself is no key's text.
+        const bool lineBreak = character == u'\n';
+        const auto key = lineBreak ? Qt::Key_Return : Qt::Key(character.toUpper().unicode());
+        const QString typed = lineBreak ? QString("\r") : QString(character);
+        perform([=] { QTest::sendKeyEvent(QTest::Click, window, key, typed, Qt::NoModifier); });
     }
 }
 
