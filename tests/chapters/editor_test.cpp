@@ -221,14 +221,6 @@ TEST_P(Editor, PastedTextBringsNoControlCharacters)
     EXPECT_EQ(stored("konyvkot").text("szov1"), "egy\r\nkettő\r\nhárom\r\nnégy");
 }
 
-TEST_P(Editor, TypedLineBreaksPartTheParagraphs)
-{
-    open("kkonyvk");
-    user.fill("szov1", "egy\n\nkettő\nhárom");
-    user.closeWindow();
-    EXPECT_EQ(stored("konyvkot").text("szov1"), "egy\r\n\r\nkettő\r\nhárom");
-}
-
 TEST_P(Editor, WorkInATextRepaintsNothingElse)
 {
     open("kkonyvk");

@@ -162,6 +162,29 @@ TEST_F(Controls, AnEditorIsLeftByEscAndFromItsStartByUpAndEnter)
     EXPECT_EQ(user.focus(), "editor");
 }
 
+TEST_F(Controls, AnEditorFilledByTypingKeepsItsLineBreaks)
+{
+    auto *editor = new Szovegbe("editor");
+    const Szovegbe::Exits exits{idleButton("escape"), idleButton("up"), idleButton("enter")};
+    show(Column{editor, exits.escape, exits.up, exits.enter});
+    editor->setExits(exits);
+
+    const struct
+    {
+        QString typed;
+        QString memo;
+    } cases[] = {
+        {"egy\n\nkettő", "egy\r\n\r\nkettő"},
+        {"\nhárom\n", "\r\nhárom\r\n"},
+    };
+    for (const auto &[typed, memo] : cases) {
+        editor->setMemo("régi szöveg");
+        user.fill("editor", typed);
+        EXPECT_EQ(user.focus(), "editor") << typed.toStdString();
+        EXPECT_EQ(editor->memo(), memo) << typed.toStdString();
+    }
+}
+
 TEST_F(Controls, AnEditorKeepsAMemoAsItIsAndBreaksLinesWithCrLf)
 {
     auto *editor = new Szovegbe("editor");

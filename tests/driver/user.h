@@ -36,6 +36,7 @@ public:
     QString acknowledge();
 
     void press(QKeyCombination key, int times = 1);
+    /// Types the text key by key; a line break by the Enter key.
     void type(const QString &text);
     /// Clicks the control of this name, or the button or page tab with this caption.
     void click(const QString &nameOrCaption);
