@@ -97,11 +97,22 @@ QList<Account> chartOf(const QList<Account> &sample, const QStringList &without,
 QString edited(const QString &text, const QList<ParagraphEdit> &edits, const QString &where)
 {
     QStringList lines = text.split(u'\n');
-    for (const auto &[beginning, replacement] : edits) {
+    for (const auto &[beginning, replacement, toTheEnd] : edits) {
         const auto found = std::ranges::find_if(lines, [&](const QString &line) { return line.startsWith(beginning); });
         if (found == lines.end())
             throw std::runtime_error((where + " has no paragraph that begins \"" + beginning + "\"").toStdString());
         const qsizetype line = found - lines.begin();
+        if (toTheEnd) {
+            qsizetype endingBreaks = 0;
+            while (endingBreaks < lines.size() && lines.at(lines.size() - 1 - endingBreaks).isEmpty())
+                ++endingBreaks;
+            lines.resize(line);
+            while (!lines.isEmpty() && lines.last().isEmpty())
+                lines.removeLast();
+            for (qsizetype breaks = 0; breaks < endingBreaks; ++breaks)
+                lines.append(QString());
+            continue;
+        }
         if (!replacement.isEmpty()) {
             lines[line] = replacement;
             continue;
@@ -192,9 +203,11 @@ Profile::Profile(const QString &folder, const QString &name)
                 else if (const toml::table *edit = value.as_table()) {
                     const toml::array *drop = (*edit)["drop"].as_array();
                     const toml::table *reword = (*edit)["reword"].as_table();
-                    if (edit->size() != (drop ? 1U : 0U) + (reword ? 1U : 0U) || edit->empty())
+                    const toml::node *cut = (*edit).get("cut");
+                    if (edit->size() != (drop ? 1U : 0U) + (reword ? 1U : 0U) + (cut ? 1U : 0U) || edit->empty())
                         throw std::runtime_error(
-                            (field + " holds a table other than { drop = [...], reword = { ... } }").toStdString());
+                            (field + " holds a table other than { drop = [...], reword = { ... }, cut = \"...\" }")
+                                .toStdString());
                     QList<ParagraphEdit> &edits = chapter.edits[field];
                     if (reword) {
                         for (const auto &[beginning, replacement] : *reword)
@@ -204,6 +217,8 @@ Profile::Profile(const QString &folder, const QString &name)
                         for (const toml::node &beginning : *drop)
                             edits.append({string(beginning), {}});
                     }
+                    if (cut)
+                        edits.append({string(*cut), {}, true});
                 } else if (const toml::array *rows = value.as_array()) {
                     Rows &list = chapter.rows[field];
                     for (const toml::node &row : *rows) {

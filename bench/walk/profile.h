@@ -5,11 +5,13 @@
 #include "pass.h"
 
 /// A paragraph, or a line of a list, of a proposed text that the user deletes or words otherwise: the words it begins
-/// with, and what takes its place; with nothing, it goes with the empty line that parted it from its neighbours.
+/// with, and what takes its place; with nothing, it goes with the empty line that parted it from its neighbours. Or the
+/// user cuts the text from that paragraph to its end, a table with it.
 struct ParagraphEdit
 {
     QString beginning;
     QString replacement;
+    bool toTheEnd = false;
 };
 
 /// The text with those edits, in their order. A paragraph that is not there throws, naming `where`.

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(, Profiles, testing::ValuesIn(Profile::namesIn(profileF
 
 } // namespace
 
-TEST(ProfileEdits, DeleteAParagraphWithTheEmptyLineThatPartedItOrWordItOtherwise)
+TEST(ProfileEdits, DeleteAParagraphWithTheEmptyLineThatPartedItWordItOtherwiseOrCutTheRest)
 {
     const struct
     {
@@ -116,6 +116,8 @@ TEST(ProfileEdits, DeleteAParagraphWithTheEmptyLineThatPartedItOrWordItOtherwise
         {"Lista:\n- egy,\n- kettő,\n- három.", {{"- kettő", {}}}, "Lista:\n- egy,\n- három."},
         {"A a.\n\nB b.\n\nC c.", {{"C", {}}, {"A", {}}}, "B b."},
         {"A a.\n\nB b.\n\nC c.", {{"B", "D d."}}, "A a.\n\nD d.\n\nC c."},
+        {"A a.\n\nB b:\n\nTábla\n  1  2\n\n", {{"B", {}, true}}, "A a.\n\n"},
+        {"A a.\n\nB b.", {{"A", {}, true}}, ""},
     };
     for (const auto &edit : cases)
         EXPECT_EQ(edited(edit.text, edit.edits, "szov1"), edit.left) << edit.text.toStdString();
