@@ -97,12 +97,13 @@ QList<Account> chartOf(const QList<Account> &sample, const QStringList &without,
 QString edited(const QString &text, const QList<ParagraphEdit> &edits, const QString &where)
 {
     QStringList lines = text.split(u'\n');
-    for (const auto &[beginning, replacement, toTheEnd] : edits) {
+    for (const ParagraphEdit &edit : edits) {
+        const QString &beginning = edit.beginning;
         const auto found = std::ranges::find_if(lines, [&](const QString &line) { return line.startsWith(beginning); });
         if (found == lines.end())
             throw std::runtime_error((where + " has no paragraph that begins \"" + beginning + "\"").toStdString());
         const qsizetype line = found - lines.begin();
-        if (toTheEnd) {
+        if (edit.toTheEnd) {
             qsizetype endingBreaks = 0;
             while (endingBreaks < lines.size() && lines.at(lines.size() - 1 - endingBreaks).isEmpty())
                 ++endingBreaks;
@@ -113,8 +114,8 @@ QString edited(const QString &text, const QList<ParagraphEdit> &edits, const QSt
                 lines.append(QString());
             continue;
         }
-        if (!replacement.isEmpty()) {
-            lines[line] = replacement;
+        if (!edit.replacement.isEmpty()) {
+            lines[line] = edit.replacement;
             continue;
         }
         lines.removeAt(line);
