@@ -10,12 +10,24 @@
 namespace {
 
 using namespace ui;
-using Controls = ShellTest;
-
 Button *idleButton(const QString &name)
 {
     return ures(name, name, [] {});
 }
+
+class Controls : public ShellTest
+{
+protected:
+    /// An editor that is left to the buttons "escape", "up" and "enter".
+    Szovegbe *showEditorWithExits()
+    {
+        auto *editor = new Szovegbe("editor");
+        const Szovegbe::Exits exits{idleButton("escape"), idleButton("up"), idleButton("enter")};
+        show(Column{editor, exits.escape, exits.up, exits.enter});
+        editor->setExits(exits);
+        return editor;
+    }
+};
 
 TEST_F(Controls, ABoxTypedFullHandsTheFocusOn)
 {
@@ -131,10 +143,7 @@ TEST_F(Controls, AnAnswerMayBeTakenOnLeavingAndRefusedAloud)
 
 TEST_F(Controls, AnEditorIsLeftByEscAndFromItsStartByUpAndEnter)
 {
-    auto *editor = new Szovegbe("editor");
-    const Szovegbe::Exits exits{idleButton("escape"), idleButton("up"), idleButton("enter")};
-    show(Column{editor, exits.escape, exits.up, exits.enter});
-    editor->setExits(exits);
+    auto *editor = showEditorWithExits();
 
     const struct
     {
@@ -164,10 +173,7 @@ TEST_F(Controls, AnEditorIsLeftByEscAndFromItsStartByUpAndEnter)
 
 TEST_F(Controls, AnEditorFilledByTypingKeepsItsLineBreaks)
 {
-    auto *editor = new Szovegbe("editor");
-    const Szovegbe::Exits exits{idleButton("escape"), idleButton("up"), idleButton("enter")};
-    show(Column{editor, exits.escape, exits.up, exits.enter});
-    editor->setExits(exits);
+    auto *editor = showEditorWithExits();
 
     const struct
     {
