@@ -1,6 +1,7 @@
 #include "profile.h"
 
 #include "chapters/editor/listview.h"
+#include "clients/schema.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,13 +48,20 @@ bool isChosen(const Entry &box)
     return false;
 }
 
-/// As much as the boxes of the chart form hold.
-constexpr int numberLength = 8;
-constexpr int nameLength = 120;
+/// As much as a column of the own chart holds, as its table declares it.
+int widthOf(const QString &column)
+{
+    const Edition edition = zentavir24().edition;
+    for (const Field &field : schemaOf(edition, "fokszam").fields(edition)) {
+        if (field.name == column)
+            return field.width;
+    }
+    throw std::logic_error(("the own chart has no column " + column).toStdString());
+}
 
 bool isAccountNumber(const QString &number)
 {
-    return !number.isEmpty() && number.size() <= numberLength
+    return !number.isEmpty() && number.size() <= widthOf("fokszam")
            && std::ranges::all_of(number, [](QChar digit) { return digit >= u'0' && digit <= u'9'; });
 }
 
@@ -74,11 +82,11 @@ QList<Account> chartOf(const QList<Account> &sample, const QStringList &without,
     for (const Account &account : own) {
         if (!isAccountNumber(account.fokszam))
             throw std::runtime_error(("chart.own: \"" + account.fokszam + "\" is not a number of at most "
-                                      + QString::number(numberLength) + " digits")
+                                      + QString::number(widthOf("fokszam")) + " digits")
                                          .toStdString());
-        if (account.foknev.trimmed().isEmpty() || account.foknev.size() > nameLength)
+        if (account.foknev.trimmed().isEmpty() || account.foknev.size() > widthOf("foknev"))
             throw std::runtime_error(("chart.own: " + account.fokszam + " needs a name of at most "
-                                      + QString::number(nameLength) + " characters")
+                                      + QString::number(widthOf("foknev")) + " characters")
                                          .toStdString());
         if (std::ranges::any_of(chart, [&](const Account &other) { return other.fokszam == account.fokszam; }))
             throw std::runtime_error(("chart.own: the chart has " + account.fokszam + " already").toStdString());
